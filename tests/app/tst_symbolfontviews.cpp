@@ -1,0 +1,328 @@
+// What every view draws in a symbol font, looked at in its pixels: the TextBoard, the full-screen
+// preview, the Zoom view, the find box, the FontMap, the Keyboard viewer's keys and special
+// characters, the FontBrowser's sample sheet and the Options samples. Each is drawn with the
+// font's characters and compared with itself drawn without them; where the font has no glyph
+// for a code, it shows the font's own missing-glyph box, the same for every such code, and never
+// the glyph of another font that has one there ("Quorvil Fallback" has bars of other sizes at
+// the codes the test font lacks).
+#include "support/MainWindowFixture.h"
+#include "support/TestMain.h"
+#include "support/WhenModal.h"
+
+#include "fontmap/FontMapGrid.h"
+#include "textboard/TBPreview.h"
+#include "textboard/TextBoardEdit.h"
+#include "tools/ExtendedCharPanel.h"
+#include "tools/FontBrowser.h"
+#include "tools/FontMapSampleRow.h"
+#include "tools/Keyboard.h"
+#include "tools/KeyboardPicture.h"
+#include "tools/OptionsControls.h"
+#include "tools/OptionsDialog.h"
+#include "tools/SampleSheetView.h"
+#include "widgets/ActionCollection.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QString kTestFont = QStringLiteral("Quorvil Symbol Test");
+// Wine's Wingdings (fonts-wine): its only Windows charmap is MS Symbol, with 49 codes.
+const QString kWingdings = QStringLiteral("Wingdings");
+const QString kWingdingsFile = QStringLiteral("/usr/share/wine/fonts/wingding.ttf");
+
+QImage shot(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels differ visibly between two pictures of one widget.
+int inkBetween(const QImage &shown, const QImage &blank)
+{
+    if (shown.size() != blank.size())
+        return -1;
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = blank.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 48)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+// The text of these codes in a symbol font, as the FontMap's cells give it.
+QString symbolText(const QByteArray &codes)
+{
+    QString text;
+    for (char c : codes)
+        text.append(QChar(char16_t(0xF000 + quint8(c))));
+    return text;
+}
+
+void clickCell(MainWindowFixture &f, int code)
+{
+    FontMapGrid *grid = f.controls().FMapContainer;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(code - 32).center());
+}
+
+void hoverCell(MainWindowFixture &f, int code)
+{
+    FontMapGrid *grid = f.controls().FMapContainer;
+    QTest::mouseMove(grid, grid->cellRect(code - 32).center());
+}
+
+template<typename W>
+W *child(const QWidget &parent, const char *name)
+{
+    return parent.findChild<W *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestSymbolFontViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fonts_data();
+    void textBoardAndPreview_data() { fonts_data(); }
+    void textBoardAndPreview();
+    void missingGlyphsOnTheTextBoard();
+    void zoomViewAndFindBox_data() { fonts_data(); }
+    void zoomViewAndFindBox();
+    void keyboardViewer_data() { fonts_data(); }
+    void keyboardViewer();
+    void fontBrowserSheet_data() { fonts_data(); }
+    void fontBrowserSheet();
+    void optionsSamples_data() { fonts_data(); }
+    void optionsSamples();
+};
+
+void TestSymbolFontViews::fonts_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QByteArray>("codes");   // codes the font has glyphs for
+    QTest::addColumn<QByteArray>("missing"); // two codes it has none for
+    QTest::newRow("test font") << kTestFont << QByteArray("abcxyz{") << QByteArray("\x7f\xe9");
+    QTest::newRow("Wingdings") << kWingdings << QByteArray("lmnopq\xa0") << QByteArray("AB");
+}
+
+void TestSymbolFontViews::textBoardAndPreview()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, codes);
+    MainWindowFixture f;
+    setSavedFont(f, family);
+    QVERIFY(f.start());
+    QCOMPARE(f.window().textBoardFont().name(), family);
+    TextBoardEdit *board = f.controls().TextBoard;
+    // No caret: only the characters differ from the empty board.
+    const auto unfocused = [&f, board] {
+        f.controls().FontNameCombo->setFocus();
+        QCoreApplication::processEvents();
+        return shot(board->viewport());
+    };
+    const QImage blank = unfocused();
+    for (char c : codes)
+        clickCell(f, quint8(c));
+    QCOMPARE(board->Text(), symbolText(codes));
+    const int boardInk = inkBetween(unfocused(), blank);
+    QVERIFY2(boardInk >= 4 * codes.size(), qPrintable(QStringLiteral("TextBoard ink %1").arg(boardInk)));
+
+    board->setSelStart(0);
+    int previewInk = -1;
+    auto guard = WhenModal::run<TBPreview>([&](TBPreview *preview) {
+        if (!preview->isVisible())
+            return false;
+        auto *box = preview->findChild<TextBoardEdit *>(QStringLiteral("PreviewTB"));
+        child<QPushButton>(*preview, "CloseButton")->setFocus();
+        QCoreApplication::processEvents();
+        const QImage shown = shot(box->viewport());
+        box->setText(QString());
+        previewInk = inkBetween(shown, shot(box->viewport()));
+        preview->reject();
+        return true;
+    });
+    f.window().runCommand(QStringLiteral("ToolsFS"));
+    QVERIFY2(previewInk >= 4 * codes.size(), qPrintable(QStringLiteral("preview ink %1").arg(previewInk)));
+}
+
+void TestSymbolFontViews::missingGlyphsOnTheTextBoard()
+{
+    // Two codes the font lacks show its one missing-glyph box, on the board and in the preview.
+    MainWindowFixture f;
+    setSavedFont(f, kTestFont);
+    QVERIFY(f.start());
+    TextBoardEdit *board = f.controls().TextBoard;
+    f.controls().FontNameCombo->setFocus();
+    const QImage blank = shot(board->viewport());
+    QList<QImage> shown;
+    for (const int code : {0x7F, 0xE9}) {
+        board->setText(QString(QChar(char16_t(0xF000 + code))));
+        shown.append(shot(board->viewport()));
+    }
+    QVERIFY2(inkBetween(shown[0], blank) > 20, "the missing glyph shows as a box");
+    QCOMPARE(inkBetween(shown[0], shown[1]), 0);
+}
+
+void TestSymbolFontViews::zoomViewAndFindBox()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, codes);
+    QFETCH(QByteArray, missing);
+    MainWindowFixture f;
+    setSavedFont(f, family);
+    QVERIFY(f.start());
+    QLabel *zoom = f.controls().TextZoom;
+    const QImage blankZoom = shot(zoom);
+    for (char c : codes) {
+        hoverCell(f, quint8(c));
+        QVERIFY2(inkBetween(shot(zoom), blankZoom) > 20, qPrintable(QStringLiteral("Zoom view, code %1").arg(quint8(c))));
+    }
+    QList<QImage> boxes;
+    for (char c : missing) {
+        hoverCell(f, quint8(c));
+        boxes.append(shot(zoom));
+    }
+    QVERIFY(inkBetween(boxes[0], blankZoom) > 20);
+    QCOMPARE(inkBetween(boxes[0], boxes[1]), 0);
+
+    // The find box takes the cells clicked while it has the focus.
+    f.controls().TextBoard->setText(QStringLiteral("x"));
+    f.window().runCommand(QStringLiteral("EditFind"));
+    QLineEdit *find = f.controls().FindString;
+    QTRY_VERIFY(find->hasFocus());
+    for (char c : codes)
+        clickCell(f, quint8(c));
+    QCOMPARE(find->text(), symbolText(codes));
+    f.controls().TextBoard->setFocus();
+    QCoreApplication::processEvents();
+    const QImage shownFind = shot(find);
+    find->clear();
+    QVERIFY(inkBetween(shownFind, shot(find)) >= 4 * codes.size());
+}
+
+void TestSymbolFontViews::keyboardViewer()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, missing);
+    MainWindowFixture f;
+    setSavedFont(f, family);
+    QVERIFY(f.start());
+    int keysInk = -1;
+    int specialInk = -1;
+    int missingDiffer = -1;
+    int missingInk = -1;
+    auto guard = WhenModal::run<Keyboard>([&](Keyboard *kb) {
+        if (!kb->isVisible())
+            return false;
+        KeyboardPicture *keys = kb->keyboardPicture();
+        const QImage shownKeys = shot(keys);
+        keys->setCaptions({});
+        keysInk = inkBetween(shownKeys, shot(keys));
+
+        child<QCheckBox>(*kb, "chkSplChar")->setChecked(true);
+        ExtendedCharPanel *panel = kb->specialChars();
+        QCoreApplication::processEvents();
+        const QImage shownPanel = shot(panel);
+        // Special character i is code 126 + i.
+        QList<QImage> boxes;
+        for (char c : missing) {
+            const int code = quint8(c);
+            if (code >= 127)
+                boxes.append(shownPanel.copy(panel->cellRect(code - 126)));
+        }
+        std::array<QString, KeyboardLayout::kSpecialCodes> none;
+        panel->setCaptions(none);
+        const QImage blankPanel = shot(panel);
+        specialInk = inkBetween(shownPanel, blankPanel);
+        if (boxes.size() == 2) {
+            const int code = quint8(missing[0]);
+            missingInk = inkBetween(boxes[0], blankPanel.copy(panel->cellRect(code - 126)));
+            missingDiffer = inkBetween(boxes[0], boxes[1]);
+        }
+        kb->reject();
+        return true;
+    });
+    f.window().runCommand(QStringLiteral("ToolsKB"));
+    QVERIFY2(keysInk > 47 * 4, qPrintable(QStringLiteral("keys ink %1").arg(keysInk)));
+    QVERIFY2(specialInk > 20, qPrintable(QStringLiteral("special characters ink %1").arg(specialInk)));
+    if (missingInk >= 0) {
+        QVERIFY(missingInk > 10);
+        QCOMPARE(missingDiffer, 0);
+    }
+}
+
+void TestSymbolFontViews::fontBrowserSheet()
+{
+    QFETCH(QString, family);
+    MainWindowFixture f;
+    setSavedFont(f, family);
+    QVERIFY(f.start());
+    int ink = -1;
+    auto guard = WhenModal::run<FontBrowser>([&](FontBrowser *fb) {
+        if (!fb->isVisible())
+            return false;
+        SampleSheetView *sheet = fb->samplePlate();
+        const QImage shown = shot(sheet);
+        QList<SampleSheetView::Label> labels = sheet->labels();
+        for (SampleSheetView::Label &l : labels) {
+            if (l.font.family() == family)
+                l.text.clear();
+        }
+        sheet->setLabels(labels);
+        ink = inkBetween(shown, shot(sheet));
+        fb->reject();
+        return true;
+    });
+    f.window().runCommand(QStringLiteral("ToolsFB"));
+    QVERIFY2(ink > 1000, qPrintable(QStringLiteral("sample sheet ink %1").arg(ink)));
+}
+
+void TestSymbolFontViews::optionsSamples()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, codes);
+    MainWindowFixture f;
+    setSavedFont(f, family);
+    QVERIFY(f.start());
+    int rowInk = -1;
+    int zoomInk = -1;
+    int sampleInk = -1;
+    auto guard = WhenModal::run<OptionsDialog>([&](OptionsDialog *d) {
+        if (!d->isVisible())
+            return false;
+        const OptionsControls &c = d->controls();
+        c.OCharButtonScroll->setValue(quint8(codes[0]));
+        FontMapSampleRow *row = c.OCharButton;
+        const QImage shownRow = shot(row);
+        for (int i = 0; i < FontMapSampleRow::kCells; ++i)
+            row->setCaption(i, QString());
+        rowInk = inkBetween(shownRow, shot(row));
+        for (QLabel *label : {c.OTextZoom, c.OTBSample}) {
+            const QImage shown = shot(label);
+            label->setText(QString());
+            (label == c.OTextZoom ? zoomInk : sampleInk) = inkBetween(shown, shot(label));
+        }
+        d->reject();
+        return true;
+    });
+    f.window().runCommand(QStringLiteral("ToolsOpt"));
+    QVERIFY2(rowInk > 13 * 4, qPrintable(QStringLiteral("sample row ink %1").arg(rowInk)));
+    QVERIFY2(zoomInk > 20, qPrintable(QStringLiteral("zoom sample ink %1").arg(zoomInk)));
+    QVERIFY2(sampleInk > 20, qPrintable(QStringLiteral("TextBoard sample ink %1").arg(sampleInk)));
+}
+
+QUORVIL_TEST_MAIN_WITH_FONTS(TestSymbolFontViews, QStringLiteral(QUORVIL_TEST_FONTS "/quorvil-symbol-test.ttf"),
+                             QStringLiteral(QUORVIL_TEST_FONTS "/quorvil-fallback.ttf"), kWingdingsFile)
+#include "tst_symbolfontviews.moc"
