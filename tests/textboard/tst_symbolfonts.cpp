@@ -50,10 +50,20 @@ QByteArray allCodes()
     return codes;
 }
 
-// The board's text as the codes of its font.
-QByteArray boardCodes(MainWindowFixture &f)
+// The board shows these codes: it holds the characters its font's FontMap cells type for them.
+bool boardShows(MainWindowFixture &f, const QByteArray &codes)
 {
-    return f.codePage.encodeText(f.controls().TextBoard->Text(), f.window().textBoardFont().name());
+    return f.controls().TextBoard->Text() == f.codePage.decodeText(codes, f.window().textBoardFont().name());
+}
+
+// A QUF file holds these codes as the characters of its font's charset, which it names.
+bool qufHolds(const QString &path, const QByteArray &codes, FontCharset charset)
+{
+    RichTextBox rtf;
+    if (!rtf.LoadFile(path, RichTextBox::FileKind::Rtf))
+        return false;
+    rtf.setSelLength(rtf.Text().size());
+    return rtf.SelCharset() == charset && rtf.Text() == decodeText(codes, charset);
 }
 
 void runFileCommand(MainWindowFixture &f, const char *command, const QString &path)
@@ -275,23 +285,24 @@ void TestSymbolFonts::txtKeepsItsBytesThroughFontChanges()
         chooseFont(f, from);
         runFileCommand(f, "FileLoad", txt);
         if (change == QLatin1String("the font list")) {
-            QCOMPARE(boardCodes(f), codes);
+            QVERIFY(boardShows(f, codes));
             chooseFont(f, to);
         }
     }
     QCOMPARE(f.window().textBoardFont().name(), to);
-    QCOMPARE(boardCodes(f), codes);
+    QVERIFY(boardShows(f, codes));
 
     const QString quf = dir.filePath(QStringLiteral("saved.quf"));
     const QString savedTxt = dir.filePath(QStringLiteral("saved.txt"));
     runFileCommand(f, "FileSave", quf);
     runFileCommand(f, "FileSave", savedTxt);
+    QVERIFY(qufHolds(quf, codes, f.codePage.charset(to)));
     QCOMPARE(readAll(savedTxt), codes);
     for (const QString &file : {quf, savedTxt}) {
         f.window().runCommand(QStringLiteral("ToolsClear"));
         chooseFont(f, from);
         runFileCommand(f, "FileLoad", file);
-        QCOMPARE(boardCodes(f), codes);
+        QVERIFY(boardShows(f, codes));
     }
     QCOMPARE(driver.count(), 0);
 }
