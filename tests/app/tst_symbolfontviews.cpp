@@ -5,11 +5,15 @@
 // for a code, it shows the font's own missing-glyph box, the same for every such code, and never
 // the glyph of another font that has one there ("Quorvil Fallback" has bars of other sizes at
 // the codes the test font lacks).
+#include "support/CustomMapFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 #include "support/WhenModal.h"
 
+#include "fontmap/CharacterList.h"
+#include "fontmap/CustomMapControls.h"
 #include "fontmap/FontMapGrid.h"
+#include "fontmap/rules/QcmFormat.h"
 #include "textboard/TBPreview.h"
 #include "textboard/TextBoardEdit.h"
 #include "tools/ExtendedCharPanel.h"
@@ -23,6 +27,11 @@
 #include "widgets/ActionCollection.h"
 
 #include <QCheckBox>
+#include <QListWidgetItem>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +67,19 @@ int inkBetween(const QImage &shown, const QImage &blank)
         }
     }
     return ink;
+}
+
+QImage blankCaptions(FontMapGrid *grid)
+{
+    QList<QString> kept;
+    for (int i = 0; i < FontMapGrid::kCells; ++i) {
+        kept.append(grid->cell(i).caption);
+        grid->setCaption(i, QString());
+    }
+    const QImage blank = shot(grid);
+    for (int i = 0; i < FontMapGrid::kCells; ++i)
+        grid->setCaption(i, kept.at(i));
+    return blank;
 }
 
 // The text of these codes in a symbol font, as the FontMap's cells give it.
@@ -106,6 +128,10 @@ private Q_SLOTS:
     void fontBrowserSheet();
     void optionsSamples_data() { fonts_data(); }
     void optionsSamples();
+    void fontMapAndMapEditor_data() { fonts_data(); }
+    void fontMapAndMapEditor();
+    void printing_data() { fonts_data(); }
+    void printing();
 };
 
 void TestSymbolFontViews::fonts_data()
@@ -321,6 +347,102 @@ void TestSymbolFontViews::optionsSamples()
     QVERIFY2(rowInk > 13 * 4, qPrintable(QStringLiteral("sample row ink %1").arg(rowInk)));
     QVERIFY2(zoomInk > 20, qPrintable(QStringLiteral("zoom sample ink %1").arg(zoomInk)));
     QVERIFY2(sampleInk > 20, qPrintable(QStringLiteral("TextBoard sample ink %1").arg(sampleInk)));
+}
+
+void TestSymbolFontViews::fontMapAndMapEditor()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, codes);
+    QFETCH(QByteArray, missing);
+    {
+        MainWindowFixture f;
+        setSavedFont(f, family);
+        QVERIFY(f.start());
+        FontMapGrid *grid = f.controls().FMapContainer;
+        const QImage shown = shot(grid);
+        const QImage blank = blankCaptions(grid);
+        for (char c : codes) {
+            const QRect cell = grid->cellRect(quint8(c) - 32);
+            QVERIFY(inkBetween(shown.copy(cell), blank.copy(cell)) > 4);
+        }
+        const QRect first = grid->cellRect(quint8(missing[0]) - 32);
+        const QRect second = grid->cellRect(quint8(missing[1]) - 32);
+        QVERIFY(inkBetween(shown.copy(first), blank.copy(first)) > 4);
+        QCOMPARE(inkBetween(shown.copy(first), shown.copy(second)), 0);
+    }
+
+    // The editor's template holds the map's characters, its list the others.
+    CustomMapFixture e;
+    CustomMapCells cells{};
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        cells[i] = quint8(codes[i]);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("map.qcm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QcmFormat::serialize(cells));
+    file.close();
+    CustomMap *editor = e.openEdit(path, family);
+    QVERIFY(editor);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    FontMapGrid *map = e.child<FontMapGrid>("imgCMMFMapHolder");
+    QCOMPARE(map->cell(0).caption, symbolText(codes.left(1)));
+    const QImage shownMap = shot(map);
+    QVERIFY(inkBetween(shownMap, blankCaptions(map)) >= 4 * codes.size());
+
+    CharacterList *list = e.child<CharacterList>("lstFontChars");
+    QVERIFY(list->count() > 0);
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    const QImage shownList = shot(list->viewport());
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setText(QString());
+    QVERIFY(inkBetween(shownList, shot(list->viewport())) >= 4 * 13);
+    e.destroy();
+}
+
+void TestSymbolFontViews::printing()
+{
+    // What the printer gets: the symbol font's glyphs, and no other font's.
+    QFETCH(QString, family);
+    QFETCH(QByteArray, codes);
+    QFETCH(QByteArray, missing);
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdffonts.isEmpty() || pdftoppm.isEmpty())
+        QSKIP("needs poppler-utils");
+    MainWindowFixture f;
+    setSavedFont(f, family);
+    QVERIFY(f.start());
+    f.controls().TextBoard->setText(symbolText(codes + missing));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("board.pdf"));
+    f.dialog.confirm([pdf](CommonDialogProperties &d) {
+        auto printer = std::make_shared<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        d.hDC = printer;
+    });
+    f.window().runCommand(QStringLiteral("ToolsPrint"));
+    QVERIFY(QFile::exists(pdf));
+
+    QProcess fonts;
+    fonts.start(pdffonts, {pdf});
+    QVERIFY(fonts.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // One font below the heading's two lines: none stood in for the codes the font lacks.
+    QVERIFY2(lines.size() == 3, qPrintable(lines.join(QLatin1Char('\n'))));
+
+    QProcess page;
+    page.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"),
+                          pdf, dir.filePath(QStringLiteral("page"))});
+    QVERIFY(page.waitForFinished(30000));
+    QImage printed(dir.filePath(QStringLiteral("page.png")));
+    QVERIFY(!printed.isNull());
+    QImage paper(printed.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QVERIFY(inkBetween(printed.convertToFormat(QImage::Format_RGB32), paper) >= 4 * codes.size());
 }
 
 QUORVIL_TEST_MAIN_WITH_FONTS(TestSymbolFontViews, QStringLiteral(QUORVIL_TEST_FONTS "/quorvil-symbol-test.ttf"),
