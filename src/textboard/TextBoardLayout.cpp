@@ -24,8 +24,8 @@ void TextBoardLayout::setFont(const QFont &font)
     // The glyphs are placed at the advances the lines are broken with, so a line's width is
     // exactly the sum of its characters'.
     m_glyphs = FontGlyphs(m_font);
-    m_advances = CharAdvances([glyphs = m_glyphs](QStringView ch) { return glyphs.advance(ch); });
     m_breakWidth = m_glyphs.advance(u" ");
+    m_advances = CharAdvances([glyphs = m_glyphs](QStringView ch) { return glyphs.advance(ch); });
     m_lines.setGeometry(m_lines.width(), kTabStop);
 }
 

@@ -32,6 +32,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,27 @@ W *child(const QWidget &parent, const char *name)
     return parent.findChild<W *>(QString::fromLatin1(name));
 }
 
+// The main window started with this TextBoard font stored as its default.
+bool startIn(MainWindowFixture &f, const QString &family)
+{
+    setSavedFont(f, family);
+    return f.start();
+}
+
+// Runs the command, acts on the window of type W it opens, and closes that.
+template<typename W>
+void whileOpen(MainWindowFixture &f, const char *command, const std::function<void(W *)> &act)
+{
+    auto guard = WhenModal::run<W>([&act](W *window) {
+        if (!window->isVisible())
+            return false;
+        act(window);
+        window->reject();
+        return true;
+    });
+    f.window().runCommand(QString::fromLatin1(command));
+}
+
 } // namespace
 
 class TestSymbolFontViews : public QObject
@@ -148,8 +171,7 @@ void TestSymbolFontViews::textBoardAndPreview()
     QFETCH(QString, family);
     QFETCH(QByteArray, codes);
     MainWindowFixture f;
-    setSavedFont(f, family);
-    QVERIFY(f.start());
+    QVERIFY(startIn(f, family));
     QCOMPARE(f.window().textBoardFont().name(), family);
     TextBoardEdit *board = f.controls().TextBoard;
     // No caret: only the characters differ from the empty board.
@@ -167,19 +189,14 @@ void TestSymbolFontViews::textBoardAndPreview()
 
     board->setSelStart(0);
     int previewInk = -1;
-    auto guard = WhenModal::run<TBPreview>([&](TBPreview *preview) {
-        if (!preview->isVisible())
-            return false;
+    whileOpen<TBPreview>(f, "ToolsFS", [&](TBPreview *preview) {
         auto *box = preview->findChild<TextBoardEdit *>(QStringLiteral("PreviewTB"));
         child<QPushButton>(*preview, "CloseButton")->setFocus();
         QCoreApplication::processEvents();
         const QImage shown = shot(box->viewport());
         box->setText(QString());
         previewInk = inkBetween(shown, shot(box->viewport()));
-        preview->reject();
-        return true;
     });
-    f.window().runCommand(QStringLiteral("ToolsFS"));
     QVERIFY2(previewInk >= 4 * codes.size(), qPrintable(QStringLiteral("preview ink %1").arg(previewInk)));
 }
 
@@ -187,8 +204,7 @@ void TestSymbolFontViews::missingGlyphsOnTheTextBoard()
 {
     // Two codes the font lacks show its one missing-glyph box, on the board and in the preview.
     MainWindowFixture f;
-    setSavedFont(f, kTestFont);
-    QVERIFY(f.start());
+    QVERIFY(startIn(f, kTestFont));
     TextBoardEdit *board = f.controls().TextBoard;
     f.controls().FontNameCombo->setFocus();
     const QImage blank = shot(board->viewport());
@@ -207,8 +223,7 @@ void TestSymbolFontViews::zoomViewAndFindBox()
     QFETCH(QByteArray, codes);
     QFETCH(QByteArray, missing);
     MainWindowFixture f;
-    setSavedFont(f, family);
-    QVERIFY(f.start());
+    QVERIFY(startIn(f, family));
     QLabel *zoom = f.controls().TextZoom;
     const QImage blankZoom = shot(zoom);
     for (char c : codes) {
@@ -243,15 +258,12 @@ void TestSymbolFontViews::keyboardViewer()
     QFETCH(QString, family);
     QFETCH(QByteArray, missing);
     MainWindowFixture f;
-    setSavedFont(f, family);
-    QVERIFY(f.start());
+    QVERIFY(startIn(f, family));
     int keysInk = -1;
     int specialInk = -1;
     int missingDiffer = -1;
     int missingInk = -1;
-    auto guard = WhenModal::run<Keyboard>([&](Keyboard *kb) {
-        if (!kb->isVisible())
-            return false;
+    whileOpen<Keyboard>(f, "ToolsKB", [&](Keyboard *kb) {
         KeyboardPicture *keys = kb->keyboardPicture();
         const QImage shownKeys = shot(keys);
         keys->setCaptions({});
@@ -277,10 +289,7 @@ void TestSymbolFontViews::keyboardViewer()
             missingInk = inkBetween(boxes[0], blankPanel.copy(panel->cellRect(code - 126)));
             missingDiffer = inkBetween(boxes[0], boxes[1]);
         }
-        kb->reject();
-        return true;
     });
-    f.window().runCommand(QStringLiteral("ToolsKB"));
     QVERIFY2(keysInk > 47 * 4, qPrintable(QStringLiteral("keys ink %1").arg(keysInk)));
     QVERIFY2(specialInk > 20, qPrintable(QStringLiteral("special characters ink %1").arg(specialInk)));
     if (missingInk >= 0) {
@@ -293,12 +302,9 @@ void TestSymbolFontViews::fontBrowserSheet()
 {
     QFETCH(QString, family);
     MainWindowFixture f;
-    setSavedFont(f, family);
-    QVERIFY(f.start());
+    QVERIFY(startIn(f, family));
     int ink = -1;
-    auto guard = WhenModal::run<FontBrowser>([&](FontBrowser *fb) {
-        if (!fb->isVisible())
-            return false;
+    whileOpen<FontBrowser>(f, "ToolsFB", [&](FontBrowser *fb) {
         SampleSheetView *sheet = fb->samplePlate();
         const QImage shown = shot(sheet);
         QList<SampleSheetView::Label> labels = sheet->labels();
@@ -308,10 +314,7 @@ void TestSymbolFontViews::fontBrowserSheet()
         }
         sheet->setLabels(labels);
         ink = inkBetween(shown, shot(sheet));
-        fb->reject();
-        return true;
     });
-    f.window().runCommand(QStringLiteral("ToolsFB"));
     QVERIFY2(ink > 1000, qPrintable(QStringLiteral("sample sheet ink %1").arg(ink)));
 }
 
@@ -320,14 +323,11 @@ void TestSymbolFontViews::optionsSamples()
     QFETCH(QString, family);
     QFETCH(QByteArray, codes);
     MainWindowFixture f;
-    setSavedFont(f, family);
-    QVERIFY(f.start());
+    QVERIFY(startIn(f, family));
     int rowInk = -1;
     int zoomInk = -1;
     int sampleInk = -1;
-    auto guard = WhenModal::run<OptionsDialog>([&](OptionsDialog *d) {
-        if (!d->isVisible())
-            return false;
+    whileOpen<OptionsDialog>(f, "ToolsOpt", [&](OptionsDialog *d) {
         const OptionsControls &c = d->controls();
         c.OCharButtonScroll->setValue(quint8(codes[0]));
         FontMapSampleRow *row = c.OCharButton;
@@ -340,10 +340,7 @@ void TestSymbolFontViews::optionsSamples()
             label->setText(QString());
             (label == c.OTextZoom ? zoomInk : sampleInk) = inkBetween(shown, shot(label));
         }
-        d->reject();
-        return true;
     });
-    f.window().runCommand(QStringLiteral("ToolsOpt"));
     QVERIFY2(rowInk > 13 * 4, qPrintable(QStringLiteral("sample row ink %1").arg(rowInk)));
     QVERIFY2(zoomInk > 20, qPrintable(QStringLiteral("zoom sample ink %1").arg(zoomInk)));
     QVERIFY2(sampleInk > 20, qPrintable(QStringLiteral("TextBoard sample ink %1").arg(sampleInk)));
@@ -356,8 +353,7 @@ void TestSymbolFontViews::fontMapAndMapEditor()
     QFETCH(QByteArray, missing);
     {
         MainWindowFixture f;
-        setSavedFont(f, family);
-        QVERIFY(f.start());
+        QVERIFY(startIn(f, family));
         FontMapGrid *grid = f.controls().FMapContainer;
         const QImage shown = shot(grid);
         const QImage blank = blankCaptions(grid);
@@ -413,8 +409,7 @@ void TestSymbolFontViews::printing()
     if (pdffonts.isEmpty() || pdftoppm.isEmpty())
         QSKIP("needs poppler-utils");
     MainWindowFixture f;
-    setSavedFont(f, family);
-    QVERIFY(f.start());
+    QVERIFY(startIn(f, family));
     f.controls().TextBoard->setText(symbolText(codes + missing));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("board.pdf"));
