@@ -110,7 +110,8 @@ void TextBoardLayout::drawLine(QPainter &painter, const QString &text, qsizetype
         if (i < end && text.at(i) != QLatin1Char('\t'))
             continue;
         if (i > piece) {
-            painter.drawGlyphRun(QPointF(left + x, baseline), m_glyphs.run(QStringView(text).mid(piece, i - piece)).glyphs);
+            const FontGlyphs::Run run = m_glyphs.run(QStringView(text).mid(piece, i - piece));
+            painter.drawGlyphRun(QPointF(left + x, baseline), run.glyphs);
             x = m_lines.xOf(text, m_advances, line, i);
         }
         if (i < end)
