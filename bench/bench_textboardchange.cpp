@@ -3,7 +3,8 @@
 // change handler) for comparison; and a keystroke as the user makes it on a board of
 // 61,000 characters in one paragraph: the key press and release, the box's layout, the
 // change handler and the repaint, at the end and in the middle of ordinary words and of one
-// long run of letters, at the smallest, a middle and the largest TextBoard size.
+// long run of letters, at the smallest, a middle and the largest TextBoard size, in an
+// ordinary font and in a symbol font (whose characters lie at U+F000 + code).
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kParagraph = 61000;
+const QString kSymbolFont = QStringLiteral("Quorvil Symbol Test");
 
 // Words of 1 to 10 letters between single blanks, the same every run.
 QString words(int length)
@@ -99,16 +101,20 @@ void BenchTextBoardChange::replaceLastCharacter()
 
 void BenchTextBoardChange::keystroke_data()
 {
+    QTest::addColumn<QString>("family"); // empty: the default TextBoard font
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("points");
     const QString kinds[] = {words(kParagraph), QString(kParagraph, QLatin1Char('m'))};
     const char *kindNames[] = {"words", "one run"};
-    for (int k = 0; k < 2; ++k) {
-        for (const bool middle : {false, true}) {
-            for (const int points : {8, 18, 36}) {
-                QTest::addRow("%s, %s, %d pt", kindNames[k], middle ? "middle" : "end", points)
-                    << kinds[k] << (middle ? kParagraph / 2 : kParagraph) << points;
+    for (const QString &family : {QString(), kSymbolFont}) {
+        for (int k = 0; k < 2; ++k) {
+            for (const bool middle : {false, true}) {
+                for (const int points : {8, 18, 36}) {
+                    QTest::addRow("%s, %s, %s, %d pt", family.isEmpty() ? "default font" : "symbol font",
+                                  kindNames[k], middle ? "middle" : "end", points)
+                        << family << kinds[k] << (middle ? kParagraph / 2 : kParagraph) << points;
+                }
             }
         }
     }
@@ -116,11 +122,17 @@ void BenchTextBoardChange::keystroke_data()
 
 void BenchTextBoardChange::keystroke()
 {
+    QFETCH(QString, family);
     QFETCH(QString, text);
     QFETCH(int, position);
     QFETCH(int, points);
     MainWindowFixture f(1280, 1024);
     QVERIFY(f.start());
+    if (!family.isEmpty()) {
+        chooseFont(f, family);
+        // The letters as the board holds them in that font: the characters of their codes.
+        text = f.codePage.decodeText(text.toLatin1(), family);
+    }
     f.controls().FontSizeSlider->setValue(points);
     TextBoardEdit *board = f.controls().TextBoard;
     QCOMPARE(board->font().pointSize(), points);
@@ -143,5 +155,6 @@ void BenchTextBoardChange::keystroke()
     QCOMPARE(board->length(), kParagraph + (typed ? 1 : 0));
 }
 
-QUORVIL_TEST_MAIN_SCREEN(BenchTextBoardChange, 1280, 1024, 96)
+QUORVIL_TEST_MAIN_SCREEN_WITH_FONTS(BenchTextBoardChange, (TestScreen{1280, 1024, 96}),
+                                    QStringLiteral(QUORVIL_TEST_FONTS "/quorvil-symbol-test.ttf"))
 #include "bench_textboardchange.moc"

@@ -66,7 +66,7 @@ void CustomMapLoader::showMap(const CustomMapCells &cells)
     const FontCharset charset = m_grid.charset();
     for (int i = 0; i < FontMapGrid::kCells; ++i)
         m_grid.setCaption(i, cells[i] ? QString(charForCode(cells[i], charset)) : QString());
-    m_s.codeTable().fillCustomMap(cells, charset);
+    m_s.codeTable().fillCustomMap(cells);
 }
 
 void CustomMapLoader::LoadCFMapDlg()

@@ -8,17 +8,6 @@
 
 #include <QLabel>
 
-namespace {
-
-// A keystroke label that is one character is the character itself, and follows the charset;
-// the longer ones ("Space Bar", "Alt+0128", "Ctrl+1") are words, not characters.
-QString recodeLabel(const QString &label, FontCharset from, FontCharset to)
-{
-    return label.size() == 1 ? recodeText(label, from, to) : label;
-}
-
-} // namespace
-
 FontMapCommands::FontMapCommands(FontMapControls &controls, FontMapState &state, FontMapColors &colors,
                                  ViewSettings &views, QObject *parent)
     : QObject(parent)
@@ -42,7 +31,7 @@ void FontMapCommands::SetupFMapCodes()
         const int code = 32 + i;
         const QString caption(charForCode(quint8(code), charset));
         m_c.FMapContainer->setCaption(i, caption);
-        m_s.codeTable().fillRow(i, code, standardKeyStroke(code, caption));
+        m_s.codeTable().fillRow(i, code, standardKeyStroke(code));
     }
 }
 
@@ -89,14 +78,11 @@ void FontMapCommands::followBoardFont(const QFont &board)
     m_c.TextZoom->setFont(zoom);
 }
 
-void FontMapCommands::followCharset(FontCharset from, FontCharset to)
+void FontMapCommands::followCharset(FontCharset charset)
 {
-    // A cell shows the character of its code in the new font, whatever map is loaded.
-    for (int i = 0; i < FontMapGrid::kCells; ++i) {
-        m_c.FMapContainer->setCaption(i, recodeText(m_c.FMapContainer->cell(i).caption, from, to));
-        CodeTable &table = m_s.codeTable();
-        table.set(i, CodeTable::KeyStroke, recodeLabel(table.at(i, CodeTable::KeyStroke), from, to));
-    }
-    m_c.TextZoom->setText(recodeText(m_c.TextZoom->text(), from, to));
-    m_c.KS->setText(recodeLabel(m_c.KS->text(), from, to));
+    // A cell shows the character of its code in the new font, whatever map is loaded; the
+    // keystroke labels name keys, which no font changes.
+    for (int i = 0; i < FontMapGrid::kCells; ++i)
+        m_c.FMapContainer->setCaption(i, textInCharset(m_c.FMapContainer->cell(i).caption, charset));
+    m_c.TextZoom->setText(textInCharset(m_c.TextZoom->text(), charset));
 }

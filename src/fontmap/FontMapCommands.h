@@ -32,8 +32,8 @@ public:
     // The Zoom view shows the TextBoard's font, styles included, at its own size.
     void followBoardFont(const QFont &board);
     // Every character shown keeps its 8-bit code when the font changes between an ordinary
-    // and a symbol font: the captions, the keystroke labels and the views.
-    void followCharset(FontCharset from, FontCharset to);
+    // and a symbol font: the captions and the Zoom view.
+    void followCharset(FontCharset charset);
 
 Q_SIGNALS:
     // A left click on a cell: its character is to be typed.

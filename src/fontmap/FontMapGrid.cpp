@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <cmath>
 
 FontMapGrid::FontMapGrid(QWidget *parent)
     : QWidget(parent)
@@ -25,7 +24,7 @@ void FontMapGrid::setCaption(int index, const QString &caption)
     if (m_cells[index].caption == caption)
         return;
     m_cells[index].caption = caption;
-    m_glyphs[index] = CaptionGlyphs{};
+    m_runs[index].reset();
     update(cellRect(index));
     CellTableAccessible::cellChanged(this, index);
 }
@@ -82,8 +81,9 @@ void FontMapGrid::setCellFont(const QFont &font, FontCharset charset)
     m_font = font;
     m_charset = charset;
     m_font.setStyleStrategy(QFont::NoFontMerging);
-    m_rawFont.reset();
-    m_glyphs.fill(CaptionGlyphs{});
+    // Its glyphs are looked up when first drawn: start-up sets the font more than once.
+    m_glyphs = FontGlyphs(m_font);
+    m_runs.fill(std::nullopt);
     update();
 }
 
@@ -110,67 +110,33 @@ void FontMapGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     for (int i = 0; i < kCells; ++i) {
-        if (event->region().intersects(cellRect(i)))
-            paintCell(painter, i);
+        const QRect r = cellRect(i);
+        if (event->region().intersects(r))
+            paintFontMapCell(painter, r, m_cells[i], m_glyphs, glyphsOf(i), palette());
     }
 }
 
-void FontMapGrid::paintCell(QPainter &painter, int index) const
+const FontGlyphs::Run &FontMapGrid::glyphsOf(int index) const
 {
-    const FontMapCell &c = m_cells[index];
-    const QRect r = cellRect(index);
+    std::optional<FontGlyphs::Run> &run = m_runs[index];
+    if (!run)
+        run = m_glyphs.run(m_cells[index].caption);
+    return *run;
+}
+
+void paintFontMapCell(QPainter &painter, const QRect &r, const FontMapCell &cell, const FontGlyphs &glyphs,
+                      const FontGlyphs::Run &caption, const QPalette &palette)
+{
     painter.save();
     painter.setClipRect(r);
-    painter.fillRect(r, resolveColor(c.backColor, palette()));
-    painter.setPen(resolveColor(c.foreColor, palette()));
-    const CaptionGlyphs &glyphs = glyphsOf(index);
-    if (!glyphs.run.isEmpty()) {
-        // Centred as a single line of text is: its advance across, ascent and descent down.
-        const qreal ascent = rawFont().ascent();
-        const qreal x = r.left() + (r.width() - glyphs.width) / 2;
-        const qreal y = r.top() + (r.height() - (ascent + rawFont().descent())) / 2;
-        painter.drawGlyphRun(QPointF(x, y + ascent), glyphs.run);
-    }
-    if (c.borderStyle == 1) {
-        painter.setPen(palette().color(QPalette::Shadow));
+    painter.fillRect(r, resolveColor(cell.backColor, palette));
+    painter.setPen(resolveColor(cell.foreColor, palette));
+    glyphs.drawCentred(painter, r, caption);
+    if (cell.borderStyle == 1) {
+        painter.setPen(palette.color(QPalette::Shadow));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
     painter.restore();
-}
-
-const FontMapGrid::CaptionGlyphs &FontMapGrid::glyphsOf(int index) const
-{
-    CaptionGlyphs &g = m_glyphs[index];
-    if (g.made)
-        return g;
-    g.made = true;
-    const QString &caption = m_cells[index].caption;
-    const QRawFont &font = rawFont();
-    if (caption.isEmpty() || !font.isValid())
-        return g;
-    const QList<quint32> indexes = font.glyphIndexesForString(caption);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(indexes);
-    QList<QPointF> positions;
-    positions.reserve(indexes.size());
-    QPointF at;
-    for (const QPointF &advance : advances) {
-        positions.append(at);
-        at += advance;
-    }
-    g.run.setRawFont(font);
-    g.run.setGlyphIndexes(indexes);
-    g.run.setPositions(positions);
-    g.width = at.x();
-    return g;
-}
-
-const QRawFont &FontMapGrid::rawFont() const
-{
-    // The font's own glyphs: a character it lacks shows its missing-glyph box, as the
-    // font shows it with no other font standing in.
-    if (!m_rawFont)
-        m_rawFont = QRawFont::fromFont(m_font);
-    return *m_rawFont;
 }
 
 void FontMapGrid::mouseMoveEvent(QMouseEvent *event)

@@ -3,10 +3,9 @@
 #include "core/ColorValue.h"
 #include "fontmap/rules/Charset.h"
 #include "fontmap/rules/MapSizeSteps.h"
+#include "widgets/FontGlyphs.h"
 
 #include <QFont>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QRectF>
 #include <QWidget>
 
@@ -28,8 +27,8 @@ struct FontMapCell
 // `FMapContainer` with its cells `CharButton(0..223)` (the CoolBar `clbFontMap` is a child
 // placed over its top edge), and the custom map editor's template `imgCMMFMapHolder` with its
 // cells `lblCFMap(0..223)`. A hover or colour change repaints only the cells it touches.
-// Each caption is drawn as the glyphs of the cell font, looked up once for the font and
-// kept, so painting the grid lays out no text.
+// Each caption is drawn in the cell font's own glyphs (see FontGlyphs), looked up once for the
+// font and kept, so painting the grid lays out no text.
 class FontMapGrid final : public QWidget
 {
     Q_OBJECT
@@ -80,24 +79,19 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    // A caption's glyphs and how wide they are; empty until the cell is first painted.
-    struct CaptionGlyphs
-    {
-        QGlyphRun run;
-        qreal width = 0;
-        bool made = false;
-    };
-
-    void paintCell(QPainter &painter, int index) const;
-    const CaptionGlyphs &glyphsOf(int index) const;
-    // The cell font's own glyphs, made when first drawn: start-up sets the font more than once.
-    const QRawFont &rawFont() const;
+    const FontGlyphs::Run &glyphsOf(int index) const;
 
     std::array<FontMapCell, kCells> m_cells;
-    mutable std::array<CaptionGlyphs, kCells> m_glyphs;
+    // A caption's glyphs, made when the cell is first painted after a change.
+    mutable std::array<std::optional<FontGlyphs::Run>, kCells> m_runs;
     QFont m_font;
-    mutable std::optional<QRawFont> m_rawFont;
+    FontGlyphs m_glyphs;
     FontCharset m_charset = FontCharset::Ansi;
     std::function<QString(int)> m_describer;
     int m_currentCell = -1;
 };
+
+// Paints one cell as the FontMap draws it, within `r`: its back colour, its caption's glyphs
+// centred, and its border line. The Options dialog's FontMap sample paints its cells with it.
+void paintFontMapCell(QPainter &painter, const QRect &r, const FontMapCell &cell, const FontGlyphs &glyphs,
+                      const FontGlyphs::Run &caption, const QPalette &palette);

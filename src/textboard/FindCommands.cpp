@@ -1,5 +1,6 @@
 #include "textboard/FindCommands.h"
 
+#include "textboard/CharsetValidator.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardDocument.h"
@@ -52,6 +53,8 @@ FindCommands::FindCommands(TextBoardDocument &document, TextBoardEdit &view, con
     connect(m_bar.ClearFindButton, &QPushButton::clicked, this, &FindCommands::ClearFindButton_Click);
     connect(m_bar.FindString, &QLineEdit::textChanged, this, &FindCommands::FindString_Change);
     m_bar.FindString->installEventFilter(this);
+    m_charset = new CharsetValidator(this);
+    m_bar.FindString->setValidator(m_charset);
     // Find Again has nothing to repeat until the first "Find Next".
     m_commands.setEnabled(QStringLiteral("EditFindAgain"), false);
     FindString_Change();
@@ -116,15 +119,16 @@ bool FindCommands::typeCharacter(const QString &character)
     return true;
 }
 
-void FindCommands::followCharset(FontCharset from, FontCharset to)
+void FindCommands::followCharset(FontCharset charset)
 {
+    m_charset->setCharset(charset);
     {
         const QSignalBlocker block(m_bar.FindString);
         const int caret = m_bar.FindString->cursorPosition();
-        m_bar.FindString->setText(recodeText(m_bar.FindString->text(), from, to));
+        m_bar.FindString->setText(textInCharset(m_bar.FindString->text(), charset));
         m_bar.FindString->setCursorPosition(caret);
     }
-    m_s.setLastFindString(recodeText(m_s.LastFindString(), from, to));
+    m_s.setLastFindString(textInCharset(m_s.LastFindString(), charset));
 }
 
 int FindCommands::findOptions() const

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class ActionCollection;
+class CharsetValidator;
 class FontMapColors;
 class TextBoardDocument;
 class TextBoardEdit;
@@ -49,8 +50,8 @@ public:
     // the box's limit, when the box had the focus last; false when it did not.
     bool typeCharacter(const QString &character);
     // The find box's text and the last string searched keep their 8-bit codes in the new
-    // charset.
-    void followCharset(FontCharset from, FontCharset to);
+    // charset, which what comes into the box takes from now on.
+    void followCharset(FontCharset charset);
 
 Q_SIGNALS:
     // The frame opened or closed: the window's tab order takes its controls in or out.
@@ -73,4 +74,5 @@ private:
     TextBoardState &m_s;
     ActionCollection &m_commands;
     const FontMapColors &m_schemeColors;
+    CharsetValidator *m_charset = nullptr; // owned by this object; the find box's validator
 };

@@ -27,7 +27,8 @@ void FullScreenPreview::followBoardFont(const QFont &board)
 void FullScreenPreview::ToolsFS_Click()
 {
     globals().gTBCaret = m_textBoard.SelStart();
-    const TextBoardLook look{m_boardFont, resolveColor(QBColor(m_format.colorIndex())), m_format.alignment()};
+    const TextBoardLook look{m_boardFont, resolveColor(QBColor(m_format.colorIndex())), m_format.alignment(),
+                            m_format.charset()};
     {
         TBPreview preview(m_window);
         preview.ShowFullScreen(m_display.workArea(), m_textBoard.Text(), look);

@@ -592,28 +592,25 @@ bool RichTextBox::SaveFile(const QString &path, FileKind kind, FontCharset chars
 
 // ---- Find --------------------------------------------------------------------------------
 
-bool RichTextBox::isWordChar(qsizetype position) const
-{
-    if (position < 0 || position >= m_text.size())
-        return false;
-    QChar ch = m_text.at(position);
-    // A symbol font's characters keep the word rule of their codes.
-    if (const auto code = codeForChar(ch, FontCharset::Symbol); code && ch.unicode() >= 0xF000)
-        ch = charForCode(*code, FontCharset::Ansi);
-    return ch.isLetterOrNumber();
-}
-
 int RichTextBox::Find(const QString &string, int start, std::optional<int> end, int options)
 {
     if (string.isEmpty())
         return -1;
-    const qsizetype length = m_text.size();
+    // A symbol font's characters are found as the letters of their codes (U+F061 as "a"),
+    // with those letters' case and word rule; one code is one character either way, so the
+    // positions are the text's own.
+    const QString text = textInCharset(m_text, FontCharset::Ansi);
+    const QString sought = textInCharset(string, FontCharset::Ansi);
+    const auto isWordChar = [&text](qsizetype position) {
+        return position >= 0 && position < text.size() && text.at(position).isLetterOrNumber();
+    };
+    const qsizetype length = text.size();
     const qsizetype from = std::clamp<qsizetype>(start, 0, length);
     const qsizetype to = end ? std::clamp<qsizetype>(*end, 0, length) : length;
     const Qt::CaseSensitivity cs = (options & FindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const qsizetype n = string.size();
-    for (qsizetype hit = m_text.indexOf(string, from, cs); hit >= 0 && hit + n <= to;
-         hit = m_text.indexOf(string, hit + 1, cs)) {
+    const qsizetype n = sought.size();
+    for (qsizetype hit = text.indexOf(sought, from, cs); hit >= 0 && hit + n <= to;
+         hit = text.indexOf(sought, hit + 1, cs)) {
         if ((options & FindWholeWord) && (isWordChar(hit - 1) || isWordChar(hit + n)))
             continue;
         setSelStart(int(hit));

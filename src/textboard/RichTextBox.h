@@ -139,7 +139,6 @@ private:
     template <typename T, typename Read>
     std::optional<T> uniformChar(Read read) const;
     void mergeSelection(const QTextCharFormat &change);
-    bool isWordChar(qsizetype position) const;
 
     QString m_text;
     std::vector<int> m_pairs;       // positions of the CR of each CR LF in m_text

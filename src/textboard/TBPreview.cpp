@@ -72,6 +72,7 @@ void TBPreview::ShowFullScreen(const QRectF &workArea, const QString &text, cons
     palette.setColor(QPalette::Text, look.color);
     m_previewTB->setPalette(palette);
     m_previewTB->setAlignment(look.alignment);
+    m_previewTB->setCharset(look.charset);
     m_previewTB->setText(text);
     // The caret is placed once, here: coming back to the preview later must not move it.
     m_previewTB->setSelStart(caretWithin(globals().gTBCaret, m_previewTB->length()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fontmap/rules/Charset.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -16,6 +18,7 @@ struct TextBoardLook
     QFont font;          // family, size and styles
     QColor color;
     int alignment = 0;   // 0 left, 1 right, 2 centre
+    FontCharset charset = FontCharset::Ansi; // the font's, which the text is held in
 };
 
 // The full-screen preview: the TextBoard's whole text in its format, read-only, on a modal

@@ -2,6 +2,7 @@
 
 #include "textboard/TextBoardAccessible.h"
 #include "textboard/rules/BoardText.h"
+#include "textboard/rules/ClipboardText.h"
 #include "textboard/rules/WordRule.h"
 #include "widgets/Contrast.h"
 
@@ -161,12 +162,11 @@ void TextBoardEdit::setAlignment(int code)
     viewport()->update();
 }
 
-void TextBoardEdit::recode(const QString &text)
+void TextBoardEdit::setCharset(FontCharset charset)
 {
-    if (text.size() != m_buffer.length() || text == m_buffer.text())
-        return;
     const int scroll = scrollY();
-    m_buffer.recode(text);
+    if (!m_buffer.setCharset(charset))
+        return;
     m_layout.layout(m_buffer.text());
     updateScrollBars();
     verticalScrollBar()->setValue(scroll);
@@ -311,13 +311,6 @@ void TextBoardEdit::deleteFromCaret(Direction direction, Unit unit)
     }
 }
 
-QString TextBoardEdit::plainTextOf(const QString &boardText) const
-{
-    QString text = boardText;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
-}
-
 void TextBoardEdit::undo()
 {
     if (!m_readOnly)
@@ -333,7 +326,7 @@ void TextBoardEdit::redo()
 void TextBoardEdit::copy() const
 {
     if (m_buffer.hasSelection())
-        QGuiApplication::clipboard()->setText(plainTextOf(m_buffer.selectedText()));
+        QGuiApplication::clipboard()->setText(toClipboardText(m_buffer.selectedText()));
 }
 
 void TextBoardEdit::cut()
@@ -377,7 +370,7 @@ void TextBoardEdit::publishSelection() const
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && m_buffer.hasSelection())
-        clipboard->setText(plainTextOf(m_buffer.selectedText()), QClipboard::Selection);
+        clipboard->setText(toClipboardText(m_buffer.selectedText()), QClipboard::Selection);
 }
 
 qsizetype TextBoardEdit::verticalTarget(int lines, bool *upstream)
@@ -749,7 +742,7 @@ void TextBoardEdit::mouseMoveEvent(QMouseEvent *event)
         const qsizetype start = m_buffer.selectionStart();
         const QString dragged = m_buffer.selectedText();
         auto *data = new QMimeData;
-        data->setText(plainTextOf(dragged));
+        data->setText(toClipboardText(dragged));
         auto *drag = new QDrag(this);
         drag->setMimeData(data);
         const Qt::DropAction action =

@@ -60,10 +60,12 @@ public:
     // How the lines are placed.
     Qt::Alignment textAlignment() const { return m_layout.alignment(); }
 
-    // The same number of characters in place of the text (the same codes in another
-    // charset): no Change, caret, selection and scroll position stay, and the undo history
-    // starts afresh.
-    void recode(const QString &text);
+    // The charset of the box's font, in which it holds its text (see TextBoardBuffer):
+    // everything typed, pasted, dropped or set takes it. A new charset re-codes the text,
+    // code for code, with no Change: caret, selection and scroll position stay, and the undo
+    // history starts afresh.
+    FontCharset charset() const { return m_buffer.charset(); }
+    void setCharset(FontCharset charset);
 
     // Where the caret and the selection's anchor are, for accessibility and the input
     // method: positions and the rectangle of a character, in the viewport's coordinates.
@@ -124,7 +126,6 @@ private:
     void insertFromMimeData(const QMimeData *source);
     void deleteFromCaret(Direction direction, Unit unit);
     void removeSelection();
-    QString plainTextOf(const QString &boardText) const;
 
     // The caret and the selection.
     void moveCaret(qsizetype position, bool keepAnchor, bool upstream = false);

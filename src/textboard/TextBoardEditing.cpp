@@ -211,7 +211,7 @@ void TextBoardEditing::setTextCommandsEnabled(bool enabled)
 void TextBoardEditing::copySelection()
 {
     m_clipboard.clear();
-    m_clipboard.setText(toClipboardText(m_view.SelText(), boardCharset()));
+    m_clipboard.setText(toClipboardText(m_view.SelText()));
 }
 
 void TextBoardEditing::pasteText(const QString &pasted)

@@ -164,10 +164,6 @@ void TextBoardFiles::LoadTBFile(const QString &path)
         showInvalidFile();
         return;
     }
-    // The characters of a symbol font's text are its codes, which the board shows in its
-    // own font's charset.
-    rtf.setSelStart(0);
-    const FontCharset fileCharset = rtf.SelCharset().value_or(FontCharset::Ansi);
     // The board's own line breaks are CR LF; a file may have lone CRs or LFs, each one break.
     QString text = BoardText::withBoardBreaks(rtf.Text());
     bool partial = false;
@@ -179,10 +175,11 @@ void TextBoardFiles::LoadTBFile(const QString &path)
     if (type == FileType::Quf && fontFound)
         CopyRTFFormatToTB();
 
-    text = recodeText(text, fileCharset, m_font.charset());
+    // The text's characters stand for its codes; the board holds them in the charset of the
+    // font it shows them in, which the steps above may have changed (see TextBoardBuffer).
     m_view.setText(text);
     m_document.setModified(false);
-    if (m_document.Text() != text) {
+    if (m_document.length() != text.size()) {
         showLoadFailure();
         return;
     }
@@ -201,7 +198,8 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
     RichTextBox &rtf = m_document.TextBoardRTF();
     switch (type) {
     case FileType::Txt:
-        if (!rtf.LoadFile(path, RichTextBox::FileKind::PlainText, m_font.charset())) {
+        // The file's bytes as their Windows-1252 characters: each stands for its code.
+        if (!rtf.LoadFile(path, RichTextBox::FileKind::PlainText)) {
             showInvalidFile();
             return false;
         }

@@ -59,14 +59,6 @@ constexpr std::array<AlignmentControl, 3> kAlignments = {{
 
 const QString kColorKey = QStringLiteral("Color");
 
-void recodeTextBoard(TextBoardEdit &box, FontCharset from, FontCharset to)
-{
-    // The bytes of the text do not change, so this is no edit of the user's: no change event,
-    // and caret, selection and scroll position stay. The undo history, whose steps hold the
-    // characters of the old charset, starts afresh.
-    box.recode(recodeText(box.Text(), from, to));
-}
-
 } // namespace
 
 TextBoardFormat::TextBoardFormat(TextBoardEdit &view, const TextBoardBars &bars, QLineEdit &findBox,
@@ -133,9 +125,10 @@ void TextBoardFormat::ApplyTBFont()
     m_findBox.setFont(m_services.fonts->font(name, findSize > 0 ? findSize : FontSizeRules::kMin));
 }
 
-void TextBoardFormat::followCharset(FontCharset from, FontCharset to)
+void TextBoardFormat::followCharset(FontCharset charset)
 {
-    recodeTextBoard(m_view, from, to);
+    // The bytes of the text do not change, so this is no edit of the user's: no change event.
+    m_view.setCharset(charset);
 }
 
 void TextBoardFormat::followSize(int size)

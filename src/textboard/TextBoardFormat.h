@@ -82,7 +82,7 @@ Q_SIGNALS:
 private:
     void setStyle(Style style, int value);
     void showStyle(QWidget *widget, Style style, bool on) const;
-    void followCharset(FontCharset from, FontCharset to);
+    void followCharset(FontCharset charset);
     void followSize(int size);
     void showColorToolTip();
 

@@ -3,7 +3,6 @@
 #include "textboard/rules/BoardText.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 
@@ -19,15 +18,14 @@ void TextBoardLayout::setFont(const QFont &font)
 {
     m_font = font;
     m_font.setKerning(false);
-    m_font.setStyleStrategy(QFont::StyleStrategy(m_font.styleStrategy() | QFont::PreferNoShaping));
     const QFontMetrics metrics(m_font);
     m_lineHeight = std::max({1, metrics.lineSpacing(), metrics.height()});
     m_ascent = metrics.ascent();
-    // Each character is measured as a text of its own, the way the painter lays out a
-    // line, so a line's width is exactly the sum.
-    const QFontMetricsF measure(m_font);
-    m_advances = CharAdvances([measure](QStringView ch) { return measure.horizontalAdvance(ch.toString()); });
-    m_breakWidth = measure.horizontalAdvance(QLatin1Char(' '));
+    // The glyphs are placed at the advances the lines are broken with, so a line's width is
+    // exactly the sum of its characters'.
+    m_glyphs = FontGlyphs(m_font);
+    m_breakWidth = m_glyphs.advance(u" ");
+    m_advances = CharAdvances([glyphs = m_glyphs](QStringView ch) { return glyphs.advance(ch); });
     m_lines.setGeometry(m_lines.width(), kTabStop);
 }
 
@@ -112,8 +110,8 @@ void TextBoardLayout::drawLine(QPainter &painter, const QString &text, qsizetype
         if (i < end && text.at(i) != QLatin1Char('\t'))
             continue;
         if (i > piece) {
-            const QString run = text.mid(piece, i - piece);
-            painter.drawText(QPointF(left + x, baseline), run);
+            const FontGlyphs::Run run = m_glyphs.run(QStringView(text).mid(piece, i - piece));
+            painter.drawGlyphRun(QPointF(left + x, baseline), run.glyphs);
             x = m_lines.xOf(text, m_advances, line, i);
         }
         if (i < end)
@@ -125,7 +123,6 @@ void TextBoardLayout::drawLine(QPainter &painter, const QString &text, qsizetype
 void TextBoardLayout::paint(QPainter &painter, const QRectF &area, const QString &text, qsizetype selStart,
                             qsizetype selEnd, const QPalette &palette) const
 {
-    painter.setFont(m_font);
     const qsizetype first = lineAtY(area.top());
     const qsizetype last = lineAtY(area.bottom());
     const QColor textColor = palette.color(QPalette::Text);

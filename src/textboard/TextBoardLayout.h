@@ -3,6 +3,7 @@
 #include "textboard/rules/CharAdvances.h"
 #include "textboard/rules/TextBoardBuffer.h"
 #include "textboard/rules/VisualLines.h"
+#include "widgets/FontGlyphs.h"
 
 #include <QFont>
 #include <QPointF>
@@ -18,7 +19,9 @@ class QPalette;
 //
 // The font is drawn as a plain text box draws it: no kerning, no ligatures or other
 // shaping, each character at its own advance, so a line is as wide as the sum of its
-// characters and nothing needs laying out but the line breaks.
+// characters and nothing needs laying out but the line breaks. The characters are drawn in
+// the font's own glyphs (see FontGlyphs): a symbol font's codes show its glyphs, and a
+// character the font lacks shows its missing-glyph box, never another font's glyph.
 class TextBoardLayout final
 {
 public:
@@ -64,6 +67,7 @@ private:
     void drawLine(QPainter &painter, const QString &text, qsizetype line, qreal left, qreal baseline) const;
 
     QFont m_font;
+    FontGlyphs m_glyphs;
     CharAdvances m_advances;
     VisualLines m_lines;
     Qt::Alignment m_alignment = Qt::AlignLeft;

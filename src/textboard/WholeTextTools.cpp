@@ -45,7 +45,7 @@ void WholeTextTools::CopyTBToClipboard()
     clipboard.clear();
     // The plain text travels as the Edit menu's copy sends it: the text's 8-bit codes with
     // the desktop's line breaks.
-    const QString plain = toClipboardText(m_document.Text(), m_font.charset());
+    const QString plain = toClipboardText(m_document.Text());
     m_files.CopyTBFormatToRTF(true);
     clipboard.setTextWithRtf(plain, m_document.TextBoardRTF().TextRTF());
 }

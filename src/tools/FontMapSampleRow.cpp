@@ -33,7 +33,6 @@ FontMapSampleRow::FontMapSampleRow(QWidget *parent)
     // Before anything can ask for this widget's interface, which Qt then keeps.
     FontMapSampleRowAccessible::install();
     setMouseTracking(true);
-    m_font.setStyleStrategy(QFont::NoFontMerging);
     for (int i = 0; i < kCells; ++i)
         m_cells[i].twips = QRectF(kCellStep * i, 0, kCellSize, kCellSize);
     setFixedSize(sizeHint());
@@ -79,8 +78,9 @@ void FontMapSampleRow::setBorderStyle(int index, int style)
 
 void FontMapSampleRow::setCellFont(const QFont &font)
 {
-    m_font = font;
-    m_font.setStyleStrategy(QFont::NoFontMerging);
+    QFont own = font;
+    own.setStyleStrategy(QFont::NoFontMerging);
+    m_glyphs = FontGlyphs(own);
     update();
 }
 
@@ -140,27 +140,17 @@ bool FontMapSampleRow::event(QEvent *event)
 void FontMapSampleRow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setFont(m_font);
     const QPalette &pal = palette();
     for (int i = 0; i < kCells; ++i) {
         const QRect r = cellRect(i);
         if (!event->region().intersects(r))
             continue;
         const FontMapCell &c = m_cells[i];
-        painter.save();
-        painter.setClipRect(r);
-        painter.fillRect(r, resolveColor(c.backColor, pal));
-        painter.setPen(resolveColor(c.foreColor, pal));
-        painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, c.caption);
-        if (c.borderStyle == 1) {
-            painter.setPen(pal.color(QPalette::Shadow));
-            painter.drawRect(r.adjusted(0, 0, -1, -1));
-        }
+        paintFontMapCell(painter, r, c, m_glyphs, m_glyphs.run(c.caption), pal);
         if (i == m_markerCell) {
             painter.setPen(resolveColor(c.foreColor, pal));
             painter.drawRect(markerRect().adjusted(0, 0, -1, -1));
         }
-        painter.restore();
     }
 }
 

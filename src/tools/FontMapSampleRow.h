@@ -8,7 +8,7 @@
 #include <array>
 
 // The Options dialog's FontMap sample `OCharButton(0..12)`: 13 cells side by side, sized and
-// drawn as the FontMap's cells at size 1, painted as one widget, with the marker
+// drawn as the FontMap's cells at size 1 (in the font's own glyphs), painted as one widget, with the marker
 // `CharButtonBox`, a square outline inside the cell that holds the zoomed letter.
 class FontMapSampleRow final : public QWidget
 {
@@ -26,7 +26,7 @@ public:
     void setBackColor(int index, ColorValue color);
     void setBorderStyle(int index, int style);
     // All cells share one font, never with a style.
-    const QFont &cellFont() const { return m_font; }
+    const QFont &cellFont() const { return m_glyphs.font(); }
     void setCellFont(const QFont &font);
 
     // The cell the marker is on; -1 while it is hidden.
@@ -57,7 +57,7 @@ protected:
 
 private:
     std::array<FontMapCell, kCells> m_cells;
-    QFont m_font;
+    FontGlyphs m_glyphs;
     int m_markerCell = -1;
     QString m_markerTag;
 };

@@ -57,7 +57,7 @@ QString KeyboardPictureAccessible::cellDescription(int cell) const
         return owner()->toolTipAt(cellRect(cell).center());
     const QString &caption = owner()->caption(cell);
     const int code = KeyboardLayout::keyCode(cell, owner()->isShifted());
-    return describeCode(caption, CodeTable::rowOf(code, standardKeyStroke(code, caption)));
+    return describeCode(caption, CodeTable::rowOf(code, standardKeyStroke(code)));
 }
 
 QRect KeyboardPictureAccessible::cellRect(int cell) const

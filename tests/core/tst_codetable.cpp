@@ -55,8 +55,7 @@ void TestCodeTable::standardRow()
     QFETCH(int, code);
     QFETCH(QStringList, row);
     CodeTable table;
-    const QString caption = QString(QChar(char16_t(code)));
-    table.fillRow(code - 32, code, standardKeyStroke(code, caption));
+    table.fillRow(code - 32, code, standardKeyStroke(code));
     for (int column = 0; column < CodeTable::kColumns; ++column)
         QCOMPARE(table.at(code - 32, column), row.at(column));
 }
@@ -67,27 +66,21 @@ Q_DECLARE_METATYPE(CodeTable::Row)
 void TestCodeTable::customMapRows_data()
 {
     QTest::addColumn<CellCodes>("placed");
-    QTest::addColumn<int>("charset");
     QTest::addColumn<int>("cell");
     QTest::addColumn<QStringList>("row");
-    const int ansi = int(FontCharset::Ansi);
     const CellCodes ctrlPair{{3, 128}, {10, 127}};
-    QTest::newRow("128 in cell 3 first") << ctrlPair << ansi << 3 << QStringList{"128", "80", "200", "10000000", "Ctrl+1"};
-    QTest::newRow("127 in cell 10 second") << ctrlPair << ansi << 10 << QStringList{"127", "7F", "177", "1111111", "Ctrl+2"};
-    QTest::newRow("128 alone") << CellCodes{{200, 128}} << ansi << 200 << QStringList{"128", "80", "200", "10000000", "Ctrl+1"};
-    QTest::newRow("empty cell between") << ctrlPair << ansi << 5 << QStringList{"", "", "", "", ""};
-    QTest::newRow("129 as Alt") << CellCodes{{0, 129}} << ansi << 0 << QStringList{"129", "81", "201", "10000001", "Alt+0129"};
-    QTest::newRow("space") << CellCodes{{223, 32}} << ansi << 223 << QStringList{"32", "20", "40", "100000", "Space Bar"};
-    QTest::newRow("quote") << CellCodes{{1, 34}} << ansi << 1 << QStringList{"34", "22", "42", "100010", "\""};
-    QTest::newRow("symbol font labels with its character")
-        << CellCodes{{7, 65}} << int(FontCharset::Symbol) << 7
-        << QStringList{"65", "41", "101", "1000001", QString(QChar(0xF041))};
+    QTest::newRow("128 in cell 3 first") << ctrlPair << 3 << QStringList{"128", "80", "200", "10000000", "Ctrl+1"};
+    QTest::newRow("127 in cell 10 second") << ctrlPair << 10 << QStringList{"127", "7F", "177", "1111111", "Ctrl+2"};
+    QTest::newRow("128 alone") << CellCodes{{200, 128}} << 200 << QStringList{"128", "80", "200", "10000000", "Ctrl+1"};
+    QTest::newRow("empty cell between") << ctrlPair << 5 << QStringList{"", "", "", "", ""};
+    QTest::newRow("129 as Alt") << CellCodes{{0, 129}} << 0 << QStringList{"129", "81", "201", "10000001", "Alt+0129"};
+    QTest::newRow("space") << CellCodes{{223, 32}} << 223 << QStringList{"32", "20", "40", "100000", "Space Bar"};
+    QTest::newRow("quote") << CellCodes{{1, 34}} << 1 << QStringList{"34", "22", "42", "100010", "\""};
 }
 
 void TestCodeTable::customMapRows()
 {
     QFETCH(CellCodes, placed);
-    QFETCH(int, charset);
     QFETCH(int, cell);
     QFETCH(QStringList, row);
     CodeTable table;
@@ -95,7 +88,7 @@ void TestCodeTable::customMapRows()
     CustomMapCells cells{};
     for (const auto &[index, code] : placed)
         cells[index] = quint8(code);
-    table.fillCustomMap(cells, FontCharset(charset));
+    table.fillCustomMap(cells);
     for (int column = 0; column < CodeTable::kColumns; ++column)
         QCOMPARE(table.at(cell, column), row.at(column));
 }
@@ -105,17 +98,14 @@ void TestCodeTable::description_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<CodeTable::Row>("row");
     QTest::addColumn<QString>("description");
-    const auto standard = [](int code) {
-        const QString caption{QChar(char16_t(code))};
-        return CodeTable::rowOf(code, standardKeyStroke(code, caption));
-    };
+    const auto standard = [](int code) { return CodeTable::rowOf(code, standardKeyStroke(code)); };
     QTest::newRow("e acute") << "é" << standard(233) << "é, Dec 233, Hex E9, Alt+0233";
     QTest::newRow("space") << " " << standard(32) << " , Dec 32, Hex 20, Space Bar";
     QTest::newRow("letter") << "A" << standard(65) << "A, Dec 65, Hex 41, A";
     QTest::newRow("percent stays a character") << "%" << standard(37) << "%, Dec 37, Hex 25, %";
     QTest::newRow("typed with Ctrl") << "€" << CodeTable::rowOf(128, "Ctrl+2") << "€, Dec 128, Hex 80, Ctrl+2";
-    QTest::newRow("symbol font") << QString(QChar(0xF041)) << CodeTable::rowOf(65, QString(QChar(0xF041)))
-                                 << QString(QChar(0xF041)) + ", Dec 65, Hex 41, " + QChar(0xF041);
+    QTest::newRow("symbol font: its character, the key's letter")
+        << QString(QChar(0xF041)) << standard(65) << QString(QChar(0xF041)) + ", Dec 65, Hex 41, A";
     QTest::newRow("empty custom map cell") << "" << CodeTable::Row{} << "";
 }
 

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void undoSteps();
     void undoBringsSelectionBack();
     void newEditEndsRedo();
-    void recodeKeepsSelection();
+    void charsetKeepsCodesAndSelection();
     void words_data();
     void words();
 };
@@ -154,20 +154,28 @@ void TestTextBoardBuffer::newEditEndsRedo()
     QVERIFY(!b.canUndo());
 }
 
-void TestTextBoardBuffer::recodeKeepsSelection()
+void TestTextBoardBuffer::charsetKeepsCodesAndSelection()
 {
     TextBoardBuffer b;
     b.setText(QStringLiteral("abc"));
     b.setSelection(1, 3);
     b.insert(QStringLiteral("x"), Kind::Typing, Overflow::Refuse);
     b.setSelection(0, 1);
-    b.recode(QStringLiteral("\uf061\uf078"));
+    QVERIFY(b.setCharset(FontCharset::Symbol));
     QCOMPARE(b.text(), QStringLiteral("\uf061\uf078"));
     QCOMPARE(b.selectionStart(), 0);
     QCOMPARE(b.selectionLength(), 1);
     QVERIFY(!b.canUndo()); // its steps held the old characters
-    b.recode(QStringLiteral("too long"));
-    QCOMPARE(b.text(), QStringLiteral("\uf061\uf078"));
+    // What comes in takes the charset, whichever character of a code it came as.
+    b.setCaret(2);
+    b.insert(QStringLiteral("y\uf07a\u00e9\u0101\t"), Kind::Typing, Overflow::Refuse);
+    QCOMPARE(b.text(), QStringLiteral("\uf061\uf078\uf079\uf07a\uf0e9\u0101\t"));
+    QVERIFY(b.setCharset(FontCharset::Ansi));
+    QCOMPARE(b.text(), QStringLiteral("axyz\u00e9\u0101\t"));
+    QVERIFY(!b.setCharset(FontCharset::Ansi));
+    b.setCharset(FontCharset::Symbol);
+    b.setText(QStringLiteral("A\nb"));
+    QCOMPARE(b.text(), QStringLiteral("\uf041\r\n\uf062"));
 }
 
 void TestTextBoardBuffer::words_data()

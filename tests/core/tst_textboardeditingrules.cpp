@@ -68,20 +68,17 @@ void TestTextBoardEditingRules::partialText()
 void TestTextBoardEditingRules::toClipboard_data()
 {
     QTest::addColumn<QString>("board");
-    QTest::addColumn<bool>("symbol");
     QTest::addColumn<QString>("clipboard");
-    QTest::newRow("ansi keeps its characters") << QStringLiteral("a\u00e9\u20ac") << false << QStringLiteral("a\u00e9\u20ac");
-    QTest::newRow("breaks become LF") << "one\r\ntwo\r\n" << false << "one\ntwo\n";
-    QTest::newRow("symbol codes as their letters")
-        << QStringLiteral("\uf041\uf0e9\uf080") << true << QStringLiteral("A\u00e9\u20ac");
+    QTest::newRow("ansi keeps its characters") << QStringLiteral("a\u00e9\u20ac") << QStringLiteral("a\u00e9\u20ac");
+    QTest::newRow("breaks become LF") << "one\r\ntwo\r\n" << "one\ntwo\n";
+    QTest::newRow("symbol codes as their letters") << QStringLiteral("\uf041\uf0e9\uf080") << QStringLiteral("A\u00e9\u20ac");
 }
 
 void TestTextBoardEditingRules::toClipboard()
 {
     QFETCH(QString, board);
-    QFETCH(bool, symbol);
     QFETCH(QString, clipboard);
-    QCOMPARE(toClipboardText(board, symbol ? FontCharset::Symbol : FontCharset::Ansi), clipboard);
+    QCOMPARE(toClipboardText(board), clipboard);
 }
 
 void TestTextBoardEditingRules::fromClipboard_data()

@@ -449,7 +449,8 @@ void TestCustomMapCommands::recentTextFiles()
     QVERIFY(driver.last().text.endsWith(QStringLiteral("Text from this file is already loaded.")));
 }
 
-// A symbol font shows each code of the map as its own symbol, keystroke labels included.
+// A symbol font shows each code of the map as its own symbol; the keystroke labels name the
+// keys that type the codes.
 void TestCustomMapCommands::symbolFontCaptions()
 {
     FontMapGrid grid;
@@ -467,7 +468,7 @@ void TestCustomMapCommands::symbolFontCaptions()
     loader.LoadCFMap(path);
     QCOMPARE(map.path(), path);
     QCOMPARE(grid.cell(0).caption, QString(QChar(0xF041)));
-    QCOMPARE(state.codeTable().at(0, CodeTable::KeyStroke), QString(QChar(0xF041)));
+    QCOMPARE(state.codeTable().at(0, CodeTable::KeyStroke), QStringLiteral("A"));
     QCOMPARE(grid.cell(3).caption, QString(QChar(0xF080)));
     QCOMPARE(state.codeTable().at(3, CodeTable::KeyStroke), QStringLiteral("Ctrl+1"));
 }

@@ -45,19 +45,23 @@ void clearSettings();    // removes the store (and its lock and backups)
 
 #define QUORVIL_TEST_MAIN(TestClass) QUORVIL_TEST_MAIN_SCREEN(TestClass, 1024, 768, 96)
 
-// The default screen, with font files of the tests' own (paths, e.g. QUORVIL_TEST_FONTS "/x.ttf")
-// made visible to fontconfig and Qt before the QApplication exists.
-#define QUORVIL_TEST_MAIN_WITH_FONTS(TestClass, ...)                                               \
+// A screen, with font files of the tests' own (paths, e.g. QUORVIL_TEST_FONTS "/x.ttf") made
+// visible to fontconfig and Qt before the QApplication exists.
+#define QUORVIL_TEST_MAIN_SCREEN_WITH_FONTS(TestClass, screen, ...)                                 \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
-        TestEnvironment::setUp(TestScreen{});                                                      \
+        TestEnvironment::setUp(screen);                                                            \
         for (const QString &file : QStringList{__VA_ARGS__}) {                                     \
             if (!addPrivateFontFile(file))                                                         \
                 qFatal("Cannot add the test font %s", qPrintable(file));                           \
         }                                                                                          \
         QApplication app(argc, argv);                                                              \
         GlobalDeclarations program;                                                                \
+        QApplication::setQuitOnLastWindowClosed(false);                                            \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// The default screen, with font files of the tests' own.
+#define QUORVIL_TEST_MAIN_WITH_FONTS(TestClass, ...) QUORVIL_TEST_MAIN_SCREEN_WITH_FONTS(TestClass, TestScreen{}, __VA_ARGS__)

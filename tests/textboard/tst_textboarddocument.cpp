@@ -66,8 +66,8 @@ void TestTextBoardDocument::recodingIsNoEdit()
     m_view->setText(QStringLiteral("abc"));
     m_document->setModified(false);
     // The same codes in another charset: the user's text is what it was.
-    m_view->recode(QStringLiteral("xyz"));
-    QCOMPARE(m_document->Text(), QStringLiteral("xyz"));
+    m_view->setCharset(FontCharset::Symbol);
+    QCOMPARE(m_document->Text(), QStringLiteral("\uf061\uf062\uf063"));
     QVERIFY(!m_document->TBChanged());
 }
 

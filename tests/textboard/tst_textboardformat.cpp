@@ -510,7 +510,7 @@ void TestTextBoardFormat::symbolFontKeepsEveryCode()
     QCOMPARE(grid->charset(), FontCharset::Symbol);
     for (int i = 0; i < FontMapGrid::kCells; ++i)
         QCOMPARE(grid->cell(i).caption, QString(QChar(char16_t(0xF020 + i))));
-    QCOMPARE(f.state().fontMap.codeTable().at('A' - 32, CodeTable::KeyStroke), QString(QChar(char16_t(0xF041))));
+    QCOMPARE(f.state().fontMap.codeTable().at('A' - 32, CodeTable::KeyStroke), QStringLiteral("A"));
     QCOMPARE(f.state().fontMap.codeTable().at(0, CodeTable::KeyStroke), QStringLiteral("Space Bar"));
     QCOMPARE(f.state().fontMap.codeTable().at(0x80 - 32, CodeTable::KeyStroke), QStringLiteral("Alt+0128"));
     // The cells draw the symbol font's own glyphs, and nothing from another font.

@@ -65,15 +65,12 @@ QString decodeText(const QByteArray &bytes, FontCharset charset)
     return text;
 }
 
-QString recodeText(const QString &text, FontCharset from, FontCharset to)
+QString textInCharset(const QString &text, FontCharset charset)
 {
-    if (from == to)
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        const auto code = codeForChar(ch, from);
-        out.append(code ? charForCode(*code, to) : ch);
+    QString out = text;
+    for (QChar &ch : out) {
+        if (const auto code = codeForChar(ch, charset))
+            ch = charForCode(*code, charset);
     }
     return out;
 }

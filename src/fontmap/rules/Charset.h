@@ -19,11 +19,15 @@ QChar charForCode(quint8 code, FontCharset charset);
 // font keeps its codes when the font changes.
 std::optional<quint8> codeForChar(QChar ch, FontCharset charset);
 
+// A text as a font of `charset` holds it, code for code: each character that stands for an
+// 8-bit code (its Windows-1252 character, or U+F000 + code) becomes that code's character in
+// `charset`; any other character stays. The same length, position for position. Whatever the
+// TextBoard or the find box take in (typed, clicked, pasted, dropped, loaded) and every change
+// of their font's charset goes through it, so that one code is always one character: a letter
+// typed in a symbol font is the character its FontMap cell types.
+QString textInCharset(const QString &text, FontCharset charset);
+
 // Whole texts, for files and the clipboard: one byte per character; a character
 // without a code becomes '?'.
 QByteArray encodeText(const QString &text, FontCharset charset);
 QString decodeText(const QByteArray &bytes, FontCharset charset);
-
-// The same text in another charset, code for code (used when the TextBoard font
-// changes between an ordinary and a symbol font).
-QString recodeText(const QString &text, FontCharset from, FontCharset to);

@@ -36,7 +36,7 @@ CodeTable::Row CodeTable::rowOf(int code, const QString &keyStroke)
             keyStroke};
 }
 
-void CodeTable::fillCustomMap(const CustomMapCells &cells, FontCharset charset)
+void CodeTable::fillCustomMap(const CustomMapCells &cells)
 {
     clear();
     int ctrl = 1;
@@ -46,17 +46,17 @@ void CodeTable::fillCustomMap(const CustomMapCells &cells, FontCharset charset)
             continue;
         const QString keyStroke = code == 127 || code == 128
                                       ? QStringLiteral("Ctrl+") + QString::number(ctrl++)
-                                      : standardKeyStroke(code, QString(charForCode(quint8(code), charset)));
+                                      : standardKeyStroke(code);
         fillRow(i, code, keyStroke);
     }
 }
 
-QString standardKeyStroke(int code, const QString &caption)
+QString standardKeyStroke(int code)
 {
     if (code == 32)
         return QStringLiteral("Space Bar");
     if (code <= 126)
-        return caption;
+        return QString(QLatin1Char(char(code)));
     return QStringLiteral("Alt+0") + QString::number(code);
 }
 

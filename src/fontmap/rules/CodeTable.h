@@ -35,9 +35,8 @@ public:
 
     // The table of a custom map: the rows of empty cells are empty; a placed code has the
     // standard map's texts, except that codes 127 and 128, typed with Ctrl, are labelled
-    // "Ctrl+1" and "Ctrl+2" in the order of the cells that hold them. `charset` turns a
-    // code into the character that labels it.
-    void fillCustomMap(const CustomMapCells &cells, FontCharset charset);
+    // "Ctrl+1" and "Ctrl+2" in the order of the cells that hold them.
+    void fillCustomMap(const CustomMapCells &cells);
 
 private:
     std::array<Row, kCells> m_rows;
@@ -48,6 +47,7 @@ private:
 // row of an empty cell describes nothing.
 QString describeCode(const QString &caption, const CodeTable::Row &row);
 
-// The keystroke label of the standard map: "Space Bar" for 32, the character itself
-// for 33..126, "Alt+0" and the code from 127 on.
-QString standardKeyStroke(int code, const QString &caption);
+// The keystroke label of the standard map, the key that types the code in any font: "Space
+// Bar" for 32; for 33..126 the code's own character as the keyboard types it (98 is "b",
+// whatever a symbol font shows there); "Alt+0" and the code from 127 on.
+QString standardKeyStroke(int code);

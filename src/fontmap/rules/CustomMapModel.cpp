@@ -1,5 +1,7 @@
 #include "fontmap/rules/CustomMapModel.h"
 
+#include "fontmap/rules/CodeTable.h"
+
 #include <algorithm>
 
 CustomMapModel::CustomMapModel()
@@ -144,13 +146,9 @@ int CustomMapModel::neighbour(int cell, Step key)
 
 QString CustomMapModel::keyStroke(quint8 code)
 {
-    if (code == 32)
-        return QStringLiteral("Space Bar");
-    if (code <= 126)
-        return QString(QLatin1Char(char(code)));
     if (code == 127)
         return QStringLiteral("Ctrl+1");
     if (code == 128)
         return QStringLiteral("Ctrl+2");
-    return QStringLiteral("Alt+0") + QString::number(code);
+    return standardKeyStroke(code);
 }

@@ -89,8 +89,8 @@ public:
     // the next one.
     static int neighbour(int cell, Step key);
 
-    // The label of the keystroke that types a character, by code: "Space Bar", the character
-    // itself for 33..126, "Ctrl+1" and "Ctrl+2" for 127 and 128, else "Alt+0" and the code.
+    // The label of the keystroke that types a character, by code: the standard map's label
+    // (standardKeyStroke), except "Ctrl+1" and "Ctrl+2" for 127 and 128.
     static QString keyStroke(quint8 code);
 
 private:

@@ -2,14 +2,14 @@
 
 #include "textboard/rules/BoardText.h"
 
-QString toClipboardText(const QString &boardText, FontCharset charset)
+QString toClipboardText(const QString &boardText)
 {
-    QString text = recodeText(boardText, charset, FontCharset::Ansi);
+    QString text = textInCharset(boardText, FontCharset::Ansi);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 
 QString fromClipboardText(const QString &clipboardText, FontCharset charset)
 {
-    return recodeText(BoardText::withBoardBreaks(clipboardText), FontCharset::Ansi, charset);
+    return textInCharset(BoardText::withBoardBreaks(clipboardText), charset);
 }

@@ -10,8 +10,8 @@
 // codes), with the desktop's "\n" line breaks; the board keeps its own characters for
 // its font's charset and CR LF breaks.
 
-// The board's text (CR LF breaks, characters of `charset`) as the clipboard takes it.
-QString toClipboardText(const QString &boardText, FontCharset charset);
+// The board's text (CR LF breaks) as the clipboard takes it.
+QString toClipboardText(const QString &boardText);
 
 // Clipboard text as the board takes it: every break (CR LF, CR or LF) as CR LF, the
 // characters of 8-bit codes in `charset`; characters without a code are left as they are.

@@ -7,17 +7,20 @@
 
 void TextBoardBuffer::setText(const QString &text)
 {
-    m_text = BoardText::withBoardBreaks(text);
+    m_text = textInCharset(BoardText::withBoardBreaks(text), m_charset);
     m_anchor = m_caret = 0;
     m_history.clear();
 }
 
-void TextBoardBuffer::recode(const QString &text)
+bool TextBoardBuffer::setCharset(FontCharset charset)
 {
-    if (text.size() != m_text.size())
-        return;
-    m_text = text;
+    m_charset = charset;
+    QString text = textInCharset(m_text, charset);
+    if (text == m_text)
+        return false;
+    m_text = std::move(text);
     m_history.clear();
+    return true;
 }
 
 qsizetype TextBoardBuffer::room() const
@@ -48,7 +51,7 @@ TextBoardBuffer::Change TextBoardBuffer::replace(qsizetype position, qsizetype l
 std::optional<TextBoardBuffer::Change> TextBoardBuffer::insert(const QString &text, EditHistory::Kind kind,
                                                                 Overflow overflow)
 {
-    QString inserted = BoardText::withBoardBreaks(text);
+    QString inserted = textInCharset(BoardText::withBoardBreaks(text), m_charset);
     const qsizetype free = room();
     if (inserted.size() > free) {
         if (overflow == Overflow::Refuse)

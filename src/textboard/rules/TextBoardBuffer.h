@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fontmap/rules/Charset.h"
 #include "textboard/rules/EditHistory.h"
 
 #include <QString>
@@ -9,7 +10,9 @@
 // The TextBoard's text, its selection, its maximum length and its undo history, without
 // any display. Positions count the board's characters (a CR LF break is two) and are
 // always valid caret positions (see BoardText.h). The selection runs from the anchor to
-// the caret, in either order.
+// the caret, in either order. The text is held in the charset of the board's font: whatever
+// comes in, typed, clicked, pasted, dropped or loaded, holds each 8-bit code as that code's
+// character in the charset (see textInCharset), so the same code is always the same character.
 class TextBoardBuffer final
 {
 public:
@@ -28,10 +31,12 @@ public:
     qsizetype length() const { return m_text.size(); }
     // New text (any breaks become CR LF): the caret at the start, no history.
     void setText(const QString &text);
-    // The same number of characters in place of the text (the same codes in another
-    // charset): the selection stays, the history (whose steps hold the old characters)
-    // starts afresh. Ignored when the length differs.
-    void recode(const QString &text);
+
+    FontCharset charset() const { return m_charset; }
+    // Holds the text's codes in another charset: the same number of characters, the selection
+    // stays; the history, whose steps hold the old characters, starts afresh when any
+    // character changed. False when none did.
+    bool setCharset(FontCharset charset);
 
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; } // 0: no limit
@@ -65,6 +70,7 @@ private:
     Change replace(qsizetype position, qsizetype length, const QString &with);
 
     QString m_text;
+    FontCharset m_charset = FontCharset::Ansi;
     qsizetype m_anchor = 0;
     qsizetype m_caret = 0;
     int m_maxLength = 0;

@@ -50,7 +50,6 @@ void TextBoardFont::setCharset(FontCharset charset)
 {
     if (charset == m_charset)
         return;
-    const FontCharset from = m_charset;
     m_charset = charset;
-    Q_EMIT charsetChanged(from, charset);
+    Q_EMIT charsetChanged(charset);
 }

@@ -48,7 +48,7 @@ Q_SIGNALS:
     void styleChanged(TextBoardFont::Style style, bool on);
     void colorChanged(int index);
     void alignmentChanged(int code);
-    void charsetChanged(FontCharset from, FontCharset to);
+    void charsetChanged(FontCharset charset);
 
 private:
     QString m_name;
