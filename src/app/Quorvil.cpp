@@ -114,6 +114,21 @@ void bindCheck(QAction *action, State *state, Key key, bool (State::*get)(Key) c
     QObject::connect(action, &QAction::toggled, state, [state, key, set](bool on) { (state->*set)(key, on); });
 }
 
+// Holds a bar's band widths to what the bar can show: a stored width that a hand-edited store
+// left (0, or wider than the bar) would hide tools, and be saved again at every exit.
+void fitBandsToBar(CoolBar *bar)
+{
+    QList<double> widths;
+    QList<double> least;
+    for (int i = 1; i <= bar->bandCount(); ++i) {
+        widths.append(bar->bandWidth(i));
+        least.append(bar->bandLeastWidth(i));
+    }
+    widths = LayoutRules::bandWidthsWithin(widths, least, Twips::width(bar));
+    for (int i = 1; i <= bar->bandCount(); ++i)
+        bar->setBandWidth(i, widths[i - 1]);
+}
+
 void chainTabOrder(std::initializer_list<QWidget *> widgets)
 {
     QWidget *previous = nullptr;
@@ -413,6 +428,9 @@ void Quorvil::Form_Load()
         return EndProgram();
     m_fontMap->SetupFMapCodes();
     SetupToolbars();
+    // With their pictures the toolbars have their widths: the bands read are held to them.
+    for (CoolBar *bar : {m_c.CoolBarCM, m_c.CoolBarTB, m_c.clbFontMap})
+        fitBandsToBar(bar);
     if (m_s.fontMap.SizeIndex() > 1) {
         m_sizing->ResizeFMap(m_s.fontMap.SizeIndex() - 1, true);
         if (m_s.fontMap.MaxSizeIndex() == m_s.fontMap.SizeIndex())

@@ -86,10 +86,15 @@ Binding textElement(std::array<QString, N> Settings::*member, int index)
 }
 
 // A colour keeps all 32 bits: a system colour is stored as the negative number with its bits.
+// A value that is no colour (0x7fffffff, an unknown system colour) reads as the member's default,
+// or it would be drawn as white or as the window background, whatever it is drawn on.
 Binding color(ColorValue Settings::*member)
 {
     return {[member](const Settings &s) { return QVariant(qint64(s.*member)); },
-            [member](Settings &s, const RegValue &v) { s.*member = ColorValue(quint32(regToNumber(v).value_or(0))); }};
+            [member](Settings &s, const RegValue &v) {
+                const ColorValue stored(quint32(regToNumber(v).value_or(0)));
+                s.*member = isKnownColor(stored) ? stored : Settings{}.*member;
+            }};
 }
 
 constexpr int kAnyNumber = std::numeric_limits<int>::max();

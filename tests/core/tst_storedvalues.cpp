@@ -31,6 +31,8 @@ class TestStoredValues : public QObject
 private Q_SLOTS:
     void onOffNumbers_data();
     void onOffNumbers();
+    void colors_data();
+    void colors();
 
 private:
     // The settings reads record a missing value in the program state.
@@ -65,6 +67,41 @@ void TestStoredValues::onOffNumbers()
     const SettingsLayout::Value *v = SettingsLayout::find(key, name);
     QVERIFY(v);
     QCOMPARE(v->get(readNumber(key, name, number)).toInt() != 0, on);
+}
+
+// A FontMap colour is an RGB value (0x00BBGGRR) or one of the 25 system colours; anything
+// else reads as the colour's default.
+void TestStoredValues::colors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint32>("number");
+    QTest::addColumn<ColorValue>("color");
+
+    for (const char *name : {"ForeColor", "BackColor"}) {
+        const ColorValue byDefault = QByteArray(name) == "ForeColor" ? kWindowText : kWindowBackground;
+        const auto row = [&](const char *what, quint32 number, ColorValue color) {
+            QTest::addRow("%s %s", name, what) << QString::fromLatin1(name) << qint32(number) << color;
+        };
+        row("white", 0x00ffffff, rgbColor(255, 255, 255));
+        row("black", 0, rgbColor(0, 0, 0));
+        row("system 0", 0x80000000, systemColor(0));
+        row("system 24", 0x80000018, systemColor(24));
+        row("system 25", 0x80000019, byDefault);
+        row("system 255", 0x800000ff, byDefault);
+        row("0x7fffffff", 0x7fffffff, byDefault);
+        row("0xffffffff", 0xffffffff, byDefault);
+        row("0x01000000", 0x01000000, byDefault);
+        row("0x80010005", 0x80010005, byDefault);
+    }
+}
+
+void TestStoredValues::colors()
+{
+    QFETCH(QString, name);
+    QFETCH(qint32, number);
+    QFETCH(ColorValue, color);
+    const Settings settings = readNumber(QStringLiteral("FontMap"), name, number);
+    QCOMPARE(name == QLatin1String("ForeColor") ? settings.FMForeColor : settings.FMBackColor, color);
 }
 
 QTEST_GUILESS_MAIN(TestStoredValues)
