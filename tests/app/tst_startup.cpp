@@ -315,6 +315,8 @@ void TestStartup::commandLineChecks_data()
     QTest::newRow("not ready") << "/media-x/a.txt" << 1 << "\r\r\r\rThere is no disk in Drive /media-x";
     QTest::newRow("no folder") << "%1/gone/a.txt" << -1 << "\r\rFolder\r\r%1/gone/\r\rdoes not exist.";
     QTest::newRow("no file") << "%1/missing file.txt" << -1 << "\r\rFile 'missing file.txt'\r\rdoes not exist in\r\r%1/";
+    QTest::newRow("no file under the root")
+        << "/quorvil-missing-notes.txt" << -1 << "\r\rFile 'quorvil-missing-notes.txt'\r\rdoes not exist in\r\r/";
 }
 
 void TestStartup::commandLineChecks()
