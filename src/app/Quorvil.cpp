@@ -54,6 +54,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -439,7 +440,8 @@ void Quorvil::Form_Load()
     }
     // The sizing may have made the window larger than the place it was given.
     placeOnScreen(QRectF(formLeft(), formTop(), formWidth(), formHeight()));
-    m_s.AbortStartup = !m_fontChoice->InitFonts();
+    // A screen that narrowed under the font question has ended start-up already.
+    m_s.AbortStartup = !m_fontChoice->InitFonts() || m_s.AbortStartup;
     if (m_s.AbortStartup)
         return EndProgram();
     m_tbFormat->ApplyTBFont();
@@ -601,8 +603,19 @@ void Quorvil::SysInfo_DisplayChanged()
 
 void Quorvil::EndProgram()
 {
-    // Ends at once: no unload step runs and nothing is saved.
+    // Ends at once: no unload step runs and nothing is saved. A question still open (the
+    // screen narrowed under start-up's first-run or repair question) closes unanswered, and
+    // start-up, back from it, asks and writes nothing more. Before the event loop runs, the
+    // quit that programEnded asks for would do nothing: start-up itself stops.
+    if (m_ended)
+        return;
     m_ended = true;
+    m_settings->programEnded();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+            dialog->reject();
+    }
     hide();
     Q_EMIT programEnded();
 }
