@@ -54,6 +54,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,21 @@ void bindCheck(QAction *action, State *state, Key key, bool (State::*get)(Key) c
         },
         key, (state->*get)(key));
     QObject::connect(action, &QAction::toggled, state, [state, key, set](bool on) { (state->*set)(key, on); });
+}
+
+// Holds a bar's band widths to what the bar can show: a stored width that a hand-edited store
+// left (0, or wider than the bar) would hide tools, and be saved again at every exit.
+void fitBandsToBar(CoolBar *bar)
+{
+    QList<double> widths;
+    QList<double> least;
+    for (int i = 1; i <= bar->bandCount(); ++i) {
+        widths.append(bar->bandWidth(i));
+        least.append(bar->bandLeastWidth(i));
+    }
+    widths = LayoutRules::bandWidthsWithin(widths, least, Twips::width(bar));
+    for (int i = 1; i <= bar->bandCount(); ++i)
+        bar->setBandWidth(i, widths[i - 1]);
 }
 
 void chainTabOrder(std::initializer_list<QWidget *> widgets)
@@ -413,6 +429,9 @@ void Quorvil::Form_Load()
         return EndProgram();
     m_fontMap->SetupFMapCodes();
     SetupToolbars();
+    // With their pictures the toolbars have their widths: the bands read are held to them.
+    for (CoolBar *bar : {m_c.CoolBarCM, m_c.CoolBarTB, m_c.clbFontMap})
+        fitBandsToBar(bar);
     if (m_s.fontMap.SizeIndex() > 1) {
         m_sizing->ResizeFMap(m_s.fontMap.SizeIndex() - 1, true);
         if (m_s.fontMap.MaxSizeIndex() == m_s.fontMap.SizeIndex())
@@ -421,7 +440,8 @@ void Quorvil::Form_Load()
     }
     // The sizing may have made the window larger than the place it was given.
     placeOnScreen(QRectF(formLeft(), formTop(), formWidth(), formHeight()));
-    m_s.AbortStartup = !m_fontChoice->InitFonts();
+    // A screen that narrowed under the font question has ended start-up already.
+    m_s.AbortStartup = !m_fontChoice->InitFonts() || m_s.AbortStartup;
     if (m_s.AbortStartup)
         return EndProgram();
     m_tbFormat->ApplyTBFont();
@@ -583,8 +603,19 @@ void Quorvil::SysInfo_DisplayChanged()
 
 void Quorvil::EndProgram()
 {
-    // Ends at once: no unload step runs and nothing is saved.
+    // Ends at once: no unload step runs and nothing is saved. A question still open (the
+    // screen narrowed under start-up's first-run or repair question) closes unanswered, and
+    // start-up, back from it, asks and writes nothing more. Before the event loop runs, the
+    // quit that programEnded asks for would do nothing: start-up itself stops.
+    if (m_ended)
+        return;
     m_ended = true;
+    m_settings->programEnded();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+            dialog->reject();
+    }
     hide();
     Q_EMIT programEnded();
 }

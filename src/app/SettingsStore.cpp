@@ -115,8 +115,9 @@ SettingsStore::LoadResult SettingsStore::LoadSettings(Settings &settings, const 
         result.sizeTooLarge = true;
     }
 
-    if (essentialEmpty)
+    if (essentialEmpty && !m_programEnded)
         firstRunQuestion(settings, screen, result);
+    result.abort = result.abort || m_programEnded;
     return result;
 }
 
@@ -126,6 +127,10 @@ void SettingsStore::firstRunQuestion(Settings &settings, const Screen &screen, L
     const QString app = globals().gAppName;
     QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Are you running ") + app + QStringLiteral(" for the first time?"),
             QStringLiteral("YN"), messageTitle(" Init Information"), false, 1, m_schemeColors);
+    if (m_programEnded) {
+        result.abort = true;
+        return;
+    }
     SetDefaultSettings(globals().gMsgResult ? QStringLiteral("Act") : QStringLiteral("Ask"), settings, screen, result);
 }
 
@@ -142,7 +147,7 @@ void SettingsStore::SetDefaultSettings(const QString &mode, Settings &settings, 
                             QStringLiteral("\u2022 Press No to terminate loading.")}
                     .join(cr()),
                 QStringLiteral("YN"), messageTitle(" Registry Initialization Error"), false, 1, m_schemeColors);
-        if (!g.gMsgResult) {
+        if (!g.gMsgResult || m_programEnded) {
             result.abort = true;
             return;
         }

@@ -62,6 +62,9 @@ public:
     void SaveLastSettings(const Settings &settings, const RecentLists &recent, bool withPlacement);
     // The six FontMap values of key Temp, deleted at every orderly exit.
     void DeleteTempColors();
+    // The program ends at once: a question still open when it did (the screen narrowed under
+    // it) asks nothing more, and nothing is written.
+    void programEnded() { m_programEnded = true; }
 
 private:
     void reportProblem(const StoreProblem &problem);
@@ -81,4 +84,5 @@ private:
     const FontMapColors &m_schemeColors;
     bool m_toldUnreadable = false;   // start-up said that no settings can be saved
     bool m_toldSaveFailure = false;
+    bool m_programEnded = false;
 };

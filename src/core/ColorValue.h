@@ -27,6 +27,15 @@ constexpr int redOf(ColorValue value) { return int(value & 0xFF); }
 constexpr int greenOf(ColorValue value) { return int((value >> 8) & 0xFF); }
 constexpr int blueOf(ColorValue value) { return int((value >> 16) & 0xFF); }
 
+// The system colours are numbered 0 to 24, as a classic desktop numbers them.
+inline constexpr int kSystemColorCount = 25;
+
+// An RGB colour or one of the system colours; any other value stands for no colour.
+constexpr bool isKnownColor(ColorValue value)
+{
+    return value <= 0x00FFFFFFu || (value >= systemColor(0) && value < systemColor(kSystemColorCount));
+}
+
 // The system colours the program names.
 inline constexpr ColorValue kWindowBackground = systemColor(5);
 inline constexpr ColorValue kWindowText = systemColor(8);

@@ -19,21 +19,42 @@ struct Binding
     Set set;
 };
 
-Binding number(int Settings::*member, int low, int high)
+// How a stored number becomes the member's number.
+using ReadNumber = std::function<int(const RegValue &)>;
+
+ReadNumber heldTo(int low, int high)
+{
+    return [low, high](const RegValue &v) { return std::clamp(regToNumber(v).value_or(0), low, high); };
+}
+
+// An on/off setting stored as a number (the grid, the four styles): any number but 0 is on.
+int onOffNumber(const RegValue &v)
+{
+    return regToNumber(v).value_or(0) != 0 ? 1 : 0;
+}
+
+Binding number(int Settings::*member, const ReadNumber &read)
 {
     return {[member](const Settings &s) { return QVariant(s.*member); },
-            [member, low, high](Settings &s, const RegValue &v) {
-                s.*member = std::clamp(regToNumber(v).value_or(0), low, high);
-            }};
+            [member, read](Settings &s, const RegValue &v) { s.*member = read(v); }};
+}
+
+Binding number(int Settings::*member, int low, int high)
+{
+    return number(member, heldTo(low, high));
+}
+
+template<std::size_t N>
+Binding element(std::array<int, N> Settings::*member, int index, const ReadNumber &read)
+{
+    return {[member, index](const Settings &s) { return QVariant((s.*member)[index]); },
+            [member, index, read](Settings &s, const RegValue &v) { (s.*member)[index] = read(v); }};
 }
 
 template<std::size_t N>
 Binding element(std::array<int, N> Settings::*member, int index, int low, int high)
 {
-    return {[member, index](const Settings &s) { return QVariant((s.*member)[index]); },
-            [member, index, low, high](Settings &s, const RegValue &v) {
-                (s.*member)[index] = std::clamp(regToNumber(v).value_or(0), low, high);
-            }};
+    return element(member, index, heldTo(low, high));
 }
 
 // A number kept as its decimal text (the zoom size).
@@ -65,10 +86,15 @@ Binding textElement(std::array<QString, N> Settings::*member, int index)
 }
 
 // A colour keeps all 32 bits: a system colour is stored as the negative number with its bits.
+// A value that is no colour (0x7fffffff, an unknown system colour) reads as the member's default,
+// or it would be drawn as white or as the window background, whatever it is drawn on.
 Binding color(ColorValue Settings::*member)
 {
     return {[member](const Settings &s) { return QVariant(qint64(s.*member)); },
-            [member](Settings &s, const RegValue &v) { s.*member = ColorValue(quint32(regToNumber(v).value_or(0))); }};
+            [member](Settings &s, const RegValue &v) {
+                const ColorValue stored(quint32(regToNumber(v).value_or(0)));
+                s.*member = isKnownColor(stored) ? stored : Settings{}.*member;
+            }};
 }
 
 constexpr int kAnyNumber = std::numeric_limits<int>::max();
@@ -101,7 +127,7 @@ QList<Value> buildLayout()
     dw("TextBoard", s("FontSize"), F::ScreenFontSize, {}, number(&S::TBFontSize, 8, 36));
     const char *styles[] = {"Bold", "Italic", "Underline", "Strikeout"};
     for (int i = 0; i < 4; ++i)
-        dw("TextBoard", s(styles[i]), F::Literal, 0, element(&S::TBFontStyle, i, 0, 1));
+        dw("TextBoard", s(styles[i]), F::Literal, 0, element(&S::TBFontStyle, i, onOffNumber));
     dw("TextBoard", s("Alignment"), F::Literal, 0, number(&S::TBAlignment, 0, 2));
     dw("TextBoard", s("FontColorIndex"), F::Literal, 0, number(&S::TBFontColorIndex, 0, 15));
     sz("TextBoard", s("FontColorName"), F::Literal, s("Black"), text(&S::TBFontColorName));
@@ -116,7 +142,7 @@ QList<Value> buildLayout()
     dw("FontMap", s("ForePaletteRef"), F::Literal, 1, number(&S::FMForePaletteRef, 0, 2));
     dw("FontMap", s("BackPaletteRef"), F::Literal, 1, number(&S::FMBackPaletteRef, 0, 2));
     sz("FontMap", s("Hilite"), F::Literal, s("False"), onOff(&S::Hilite));
-    dw("FontMap", s("Borders"), F::Literal, 1, number(&S::Borders, 0, 1));
+    dw("FontMap", s("Borders"), F::Literal, 1, number(&S::Borders, onOffNumber));
     // Steps beyond any screen's largest are held here; the screen's own limit is the loader's.
     dw("FontMap", s("SizeIndex"), F::ScreenSizeIndex, {}, number(&S::SizeIndex, 1, 999));
     sz("FontMap", s("InitMap"), F::Literal, s("False"), onOff(&S::InitMap));

@@ -37,7 +37,8 @@ struct Value
     FirstRun firstRun;
     QVariant value;
     // The member of Settings, as stored and back; a number read is held to the member's range
-    // and anything unreadable gives 0, False or the empty text. Empty for the values that
+    // (an on/off number is on for any number but 0) and anything unreadable gives 0, False or
+    // the empty text. Empty for the values that
     // Settings does not carry (the custom colours, the Temp values).
     std::function<QVariant(const Settings &)> get;
     std::function<void(Settings &, const RegValue &)> set;

@@ -15,5 +15,6 @@ public:
     virtual bool FileExists(const QString &fileName) = 0;
 };
 
-// The drive of a path: its first component, with the leading separator.
+// The drive of a path: its first component, with the leading separator ("/home" of
+// "/home/ann/a.txt"); the root ("/") of a file directly under it.
 QString driveOf(const QString &path);

@@ -20,8 +20,10 @@ QString driveOf(const QString &path)
 {
     if (!path.startsWith(QLatin1Char('/')))
         return path.section(QLatin1Char('/'), 0, 0);
+    // Only a component with something below it is a folder: a file directly under the root,
+    // and the root itself, are on the root's drive.
     const qsizetype next = path.indexOf(QLatin1Char('/'), 1);
-    return next < 0 ? path : path.left(next);
+    return next < 0 ? QStringLiteral("/") : path.left(next);
 }
 
 int FsFileChecks::DriveState(const QString &driveName)

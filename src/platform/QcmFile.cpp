@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qint64 kReadLimit = QcmFormat::kMaxFileBytes + 1;
+constexpr qint64 kReadLimit = QcmFormat::kMaxRecordBytes;
 
 } // namespace
 

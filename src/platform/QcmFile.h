@@ -7,9 +7,9 @@
 
 #include <optional>
 
-// The bytes of a custom map file, read once and bounded: at most
-// QcmFormat::kMaxFileBytes + 1, so that a longer file shows as longer. Nothing when the
-// path is not a regular file or cannot be read; `error` then says why.
+// The bytes of a custom map file, read once and bounded by what its 224 records can take
+// (QcmFormat::kMaxRecordBytes): what follows is never read. Nothing when the path is not a
+// regular file or cannot be read; `error` then says why.
 std::optional<QByteArray> readQcmFile(const QString &path, QString *error);
 
 // The custom map file slot: the one handle through which the main window and the custom

@@ -20,6 +20,14 @@ int CoolBar::addBand(QWidget *child, double widthTwips)
     return int(m_bands.size());
 }
 
+double CoolBar::bandLeastWidth(int band) const
+{
+    const QWidget *child = m_bands[band - 1].child;
+    const QSize hint = child->sizeHint();
+    const int content = hint.isValid() ? hint.width() : child->childrenRect().right() + 1;
+    return (content + 2) * Twips::kPerQtUnit;
+}
+
 void CoolBar::setBandWidth(int band, double widthTwips)
 {
     m_bands[band - 1].width = widthTwips;

@@ -17,6 +17,9 @@ public:
     int bandCount() const { return int(m_bands.size()); }
 
     double bandWidth(int band) const { return m_bands[band - 1].width; }
+    // The narrowest the band shows its control whole in: a toolbar's buttons, or what a box
+    // holds as it is laid out, within the band's edges.
+    double bandLeastWidth(int band) const;
     void setBandWidth(int band, double widthTwips);
     bool isBandVisible(int band) const { return m_bands[band - 1].visible; }
     void setBandVisible(int band, bool visible);

@@ -2,6 +2,7 @@
 #include "support/MessageDriver.h"
 #include "support/NativeFiles.h"
 #include "support/TestMain.h"
+#include "support/WhenModal.h"
 
 #include "app/rules/PathParts.h"
 #include "core/FileNames.h"
@@ -26,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void storedInitialValuesShown();
     void screenDropsBelow800_data();
     void screenDropsBelow800();
+    void screenNarrowsDuringStartupQuestion_data();
+    void screenNarrowsDuringStartupQuestion();
     void extensionDispatch_data();
     void extensionDispatch();
     void commandLineChecks_data();
@@ -245,6 +250,59 @@ void TestStartup::screenDropsBelow800()
         QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("kept"));
 }
 
+void TestStartup::screenNarrowsDuringStartupQuestion_data()
+{
+    QTest::addColumn<bool>("seeded");      // the store as a first run left it, one value missing; else empty
+    QTest::addColumn<QString>("question"); // the one open when the screen narrows
+    QTest::newRow("first-run question, empty store") << false << "Quorvil Init Information";
+    QTest::newRow("repair prompt, empty store") << false << "Quorvil Registry Initialization Error";
+    QTest::newRow("first-run question, a value missing") << true << "Quorvil Init Information";
+}
+
+// A screen that narrows below 800 pixels while a start-up question waits ends the program
+// after the resolution message: the question goes, nothing more is asked, nothing is written.
+void TestStartup::screenNarrowsDuringStartupQuestion()
+{
+    QFETCH(bool, seeded);
+    QFETCH(QString, question);
+    using Store = MainWindowFixture::Store;
+    MainWindowFixture f(1024, 768, seeded ? Store::Seeded : Store::Empty, MainWindowFixture::Fonts::Fake);
+    if (seeded)
+        RegistryFunctions(f.registry).DeleteValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("Options")),
+                                                  QStringLiteral("OFMapStart"));
+    const QByteArray storeBefore = TestEnvironment::settingsBytes();
+
+    // Each box as it comes up, from inside its own loop: No to the first-run question when the
+    // repair prompt is the one under test, the change of screen at the question under test,
+    // OK to the resolution message, and Yes to any question still asking after it.
+    QStringList titles;
+    QPointer<QDialog> last;
+    bool narrowed = false;
+    const auto boxes = WhenModal::run<QDialog>([&](QDialog *box) {
+        if (box == last)
+            return false;
+        last = box;
+        const QString title = box->windowTitle();
+        titles.append(title);
+        if (title == question && !narrowed) {
+            narrowed = true;
+            QTimer::singleShot(0, &f.display, [&f] { f.display.setScreen(640, 480); });
+            return false;
+        }
+        const bool no = title == QLatin1String("Quorvil Init Information") && !narrowed;
+        QTest::mouseClick(box->findChild<QPushButton *>(QLatin1String(no ? "Button2" : "Button1")), Qt::LeftButton);
+        return false;
+    });
+
+    QVERIFY(!f.start());
+    QVERIFY(f.window().ended());
+    QVERIFY(!f.window().isVisible());
+    QCOMPARE(titles.last(), QStringLiteral("Quorvil Resource Initilalization Error"));
+    QCOMPARE(titles.count(question), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(TestEnvironment::settingsBytes(), storeBefore);
+}
+
 void TestStartup::extensionDispatch_data()
 {
     QTest::addColumn<QString>("file");
@@ -315,6 +373,8 @@ void TestStartup::commandLineChecks_data()
     QTest::newRow("not ready") << "/media-x/a.txt" << 1 << "\r\r\r\rThere is no disk in Drive /media-x";
     QTest::newRow("no folder") << "%1/gone/a.txt" << -1 << "\r\rFolder\r\r%1/gone/\r\rdoes not exist.";
     QTest::newRow("no file") << "%1/missing file.txt" << -1 << "\r\rFile 'missing file.txt'\r\rdoes not exist in\r\r%1/";
+    QTest::newRow("no file under the root")
+        << "/quorvil-missing-notes.txt" << -1 << "\r\rFile 'quorvil-missing-notes.txt'\r\rdoes not exist in\r\r/";
 }
 
 void TestStartup::commandLineChecks()

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void splitBarDoubleClick_data();
     void splitBarDoubleClick();
     void relaidWidths();
+    void bandWidthsWithin_data();
+    void bandWidthsWithin();
     void editedNumber_data();
     void editedNumber();
     void labelRow();
@@ -213,6 +215,31 @@ void TestLayoutRules::relaidWidths()
     QCOMPARE(p.wholeWordLeft, 365 * px);
     QCOMPARE(p.matchCaseLeft, 461 * px);
     QCOMPARE(p.closeFindLeft, 553 * px);
+}
+
+void TestLayoutRules::bandWidthsWithin_data()
+{
+    QTest::addColumn<QList<double>>("stored");
+    QTest::addColumn<QList<double>>("widths");
+
+    // Four bands whose controls need 60, 400, 150 and 70 in a bar of 1000.
+    QTest::newRow("as designed") << QList<double>{63, 416, 154, 82} << QList<double>{63, 416, 154, 82};
+    QTest::newRow("a band of 0") << QList<double>{0, 416, 154, 82} << QList<double>{60, 416, 154, 82};
+    QTest::newRow("all 0") << QList<double>{0, 0, 0, 0} << QList<double>{60, 400, 150, 70};
+    QTest::newRow("negative") << QList<double>{-5, 416, 154, 82} << QList<double>{60, 416, 154, 82};
+    // The last band's control lies at its left: the band may reach past the bar's end.
+    QTest::newRow("first band huge") << QList<double>{1e6, 416, 154, 82} << QList<double>{380, 400, 150, 82};
+    QTest::newRow("middle band huge") << QList<double>{63, 1e6, 154, 82} << QList<double>{63, 717, 150, 82};
+    QTest::newRow("last band huge") << QList<double>{63, 416, 154, 1e6} << QList<double>{63, 416, 154, 1000};
+    QTest::newRow("just fits") << QList<double>{380, 400, 150, 70} << QList<double>{380, 400, 150, 70};
+}
+
+// Each band shows its control whole, and no band pushes another's out of the bar.
+void TestLayoutRules::bandWidthsWithin()
+{
+    QFETCH(QList<double>, stored);
+    QFETCH(QList<double>, widths);
+    QCOMPARE(LayoutRules::bandWidthsWithin(stored, {60, 400, 150, 70}, 1000), widths);
 }
 
 void TestLayoutRules::editedNumber_data()

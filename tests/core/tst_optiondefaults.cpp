@@ -216,8 +216,8 @@ void TestOptionDefaults::storedForms_data()
         << Change([](Settings &s) { s.Hilite = true; }) << "Hilite" << QVariant(QStringLiteral("1"));
     QTest::newRow("highlight off is the digit 0")
         << Change([](Settings &s) { s.Hilite = false; }) << "Hilite" << QVariant(QStringLiteral("0"));
-    QTest::newRow("start-up map ticked with none chosen is off")
-        << Change([](Settings &s) { s.InitMap = true; }) << "InitMap" << QVariant(false);
+    QTest::newRow("start-up map ticked with none chosen stays ticked")
+        << Change([](Settings &s) { s.InitMap = true; }) << "InitMap" << QVariant(true);
     QTest::newRow("no start-up map is None")
         << Change([](Settings &s) { s.InitMapPath.clear(); }) << "InitMapPath" << QVariant(QStringLiteral("None"));
     QTest::newRow("start-up map ticked with a map is on") << Change([](Settings &s) {

@@ -82,8 +82,18 @@ void TestQcmFormat::parse_data()
     QTest::newRow("224th record without its text") << joined(complete.mid(0, 223)) + "224," << false << -1 << 0;
     QTest::newRow("extra lines after 224")
         << joined(complete + QList<QByteArray>{record(225, "A"), "garbage \"", "1,\"A\""}) << true << 33 << 65;
-    QTest::newRow("longer than 64 KiB")
-        << joined(complete) + QByteArray(QcmFormat::kMaxFileBytes, '\n') << false << -1 << 0;
+    // 224 records take at most 64 KiB; what follows them is never looked at, however long.
+    QTest::newRow("64 KiB of line ends after 224")
+        << joined(complete) + QByteArray(QcmFormat::kMaxRecordBytes, '\n') << true << 33 << 65;
+    QTest::newRow("1 MiB of binary after 224")
+        << joined(complete) + QByteArray(1024 * 1024, '\xff') << true << 223 << 255;
+    const QByteArray records = joined(complete, "\r\n", false);
+    const QByteArray padding(QcmFormat::kMaxRecordBytes - records.size(), ' ');
+    QTest::newRow("224 records ending at 64 KiB, more after")
+        << padding + records + "\r\n225,\"A\"" << true << 223 << 255;
+    QTest::newRow("224 records ending at 64 KiB, nothing after") << padding + records << true << 223 << 255;
+    QTest::newRow("224 records ending one byte past 64 KiB")
+        << ' ' + padding + records + "\r\n" << false << -1 << 0;
 
     // Number fields.
     QTest::newRow("number abc, empty text") << joined(with(empty, 5, "abc,\"\"")) << false << -1 << 0;
@@ -141,7 +151,8 @@ void TestQcmFormat::parse_data()
     for (int i = 0; i < 4096; ++i)
         binary.append(char((i * 131 + 7) % 256));
     QTest::newRow("binary") << binary << false << -1 << 0;
-    QTest::newRow("one long line") << QByteArray(QcmFormat::kMaxFileBytes, 'A') << false << -1 << 0;
+    QTest::newRow("one long line") << QByteArray(QcmFormat::kMaxRecordBytes, 'A') << false << -1 << 0;
+    QTest::newRow("one line longer than 64 KiB") << QByteArray(QcmFormat::kMaxRecordBytes + 1, 'A') << false << -1 << 0;
 }
 
 void TestQcmFormat::parse()

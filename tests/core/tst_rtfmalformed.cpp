@@ -1,7 +1,8 @@
 // Broken and hostile RTF: the reader ends with an error result (never a crash, a hang or
-// a huge allocation), and whatever it does accept is a document the writer can write and
-// the reader read back unchanged.
+// a huge allocation), and whatever it does accept holds only characters that show and is a
+// document the writer can write and the reader read back unchanged.
 
+#include "support/ShownCharacters.h"
 #include "textboard/rules/RtfReader.h"
 #include "textboard/rules/RtfWriter.h"
 
@@ -34,6 +35,8 @@ QString shapeFault(const RtfDocument &doc)
                 return QStringLiteral("empty run beside others");
             if (r.text.contains(QLatin1Char('\r')) || r.text.contains(QLatin1Char('\n')))
                 return QStringLiteral("line break inside a run");
+            if (const QString unshown = unshownCharacterIn(r.text); !unshown.isEmpty())
+                return QStringLiteral("character %1").arg(unshown);
             if (i > 0 && p.runs.at(i - 1).format == r.format)
                 return QStringLiteral("neighbouring runs with one format");
             const double half = r.format.size * 2;

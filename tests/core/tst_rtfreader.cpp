@@ -159,6 +159,33 @@ void TestRtfReader::text_data()
     QTest::newRow("unknown words are ignored") << QByteArray("\\foo12 a\\bar-3 b") << "ab";
     QTest::newRow("literal tab, control bytes dropped") << QByteArray("a\tb\x01" "c") << "a\tbc";
     QTest::newRow("minus after a word without a number") << QByteArray("\\b-x") << "-x";
+
+    // The board takes only what it can show and save back. Nothing was meant by NUL, the
+    // other control codes or a noncharacter: they are dropped. Half of a surrogate pair
+    // meant a character that is lost: it is one replacement character.
+    QTest::newRow("\\u0") << QByteArray("a\\u0?b") << "ab";
+    QTest::newRow("\\'00") << QByteArray("a\\'00b") << "ab";
+    QTest::newRow("\\'01 and \\'1f") << QByteArray("a\\'01\\'1fb") << "ab";
+    QTest::newRow("\\'01 in the symbol font") << QByteArray("\\f1 a\\'01b") << "\uF061\uF062";
+    QTest::newRow("\\u27 escape") << QByteArray("a\\u27?b") << "ab";
+    QTest::newRow("\\'09 is a tab") << QByteArray("a\\'09b\\u9?c") << "a\tb\tc";
+    QTest::newRow("\\'7f is code 127") << QByteArray("a\\'7fb") << "a\u007fb";
+    QTest::newRow("NUL between CR and LF") << QByteArray("a\\'0d\\'00\\'0ab") << "a|b";
+    QTest::newRow("\\u65535") << QByteArray("a\\u65535?b") << "ab";
+    QTest::newRow("\\u-1") << QByteArray("a\\u-1?b") << "ab";
+    QTest::newRow("\\u-2 (U+FFFE)") << QByteArray("a\\u-2?b") << "ab";
+    QTest::newRow("\\u64976 (U+FDD0)") << QByteArray("a\\u64976?b") << "ab";
+    QTest::newRow("U+1FFFF as a pair") << QByteArray("a\\u55359?\\u57343?b") << "ab";
+    QTest::newRow("lone \\u55357") << QByteArray("a\\u55357?b") << "a\uFFFDb";
+    QTest::newRow("lone \\u55357 at the end") << QByteArray("a\\u55357?") << "a\uFFFD";
+    QTest::newRow("lone \\u55357 before \\par") << QByteArray("a\\u55357?\\par b") << "a\uFFFD|b";
+    QTest::newRow("lone \\u55357 before \\'0d") << QByteArray("a\\u55357?\\'0db") << "a\uFFFD|b";
+    QTest::newRow("lone low surrogate") << QByteArray("a\\u56832?b") << "a\uFFFDb";
+    QTest::newRow("two high, then a low") << QByteArray("\\u55357?\\u55357?\\u56832?") << "\uFFFD\U0001F600";
+    QTest::newRow("a pair split by text") << QByteArray("\\u55357?x\\u56832?") << "\uFFFDx\uFFFD";
+    QTest::newRow("a pair split by a group") << QByteArray("\\u55357?{\\b \\u56832?}") << "\U0001F600";
+    QTest::newRow("nine letters among invisible ones")
+        << QByteArray("Qu\\u0?or\\'00vi\\'01l \\u65535?ok\\u-1?\\'02") << "Quorvil ok";
 }
 
 void TestRtfReader::text()

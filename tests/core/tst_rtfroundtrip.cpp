@@ -81,6 +81,7 @@ private Q_SLOTS:
     void allCodes();
     void documents_data();
     void documents();
+    void controlCodesReadBackAsNothing();
     void writtenBytes_data();
     void writtenBytes();
     void sizeBetweenHalfPoints();
@@ -185,7 +186,6 @@ void TestRtfRoundTrip::documents_data()
         << RtfDocument{{paragraph(RtfAlignment::Left, {RtfRun{QStringLiteral("x"), arial}, RtfRun{QStringLiteral("-5 12"), bold}})}};
     QTest::newRow("characters with no 8-bit code")
         << one(QStringLiteral("\u0416\u03b1\u2192\u00ad\U0001F600\uFFFD"), arial);
-    QTest::newRow("control characters") << one(QString::fromUtf16(u"a\u0001\u001f\u0000b", 5), arial);
     QTest::newRow("symbol codes in an ANSI font") << one(QStringLiteral("\uF041\uF0FF"), arial);
     QTest::newRow("ASCII in a symbol font") << one(QStringLiteral("A \\{"), symbol);
     QTest::newRow("symbol control range") << one(QStringLiteral("\uF000\uF01F"), symbol);
@@ -204,6 +204,16 @@ void TestRtfRoundTrip::documents()
 {
     QFETCH(RtfDocument, doc);
     compareDocuments(roundTrip(doc), doc);
+}
+
+// A text file can bring control codes onto the board; what a QUF file gives back is what
+// shows of them: nothing.
+void TestRtfRoundTrip::controlCodesReadBackAsNothing()
+{
+    const RtfCharFormat arial = format(QStringLiteral("Arial"), 12);
+    const RtfDocument doc{{paragraph(RtfAlignment::Left, {RtfRun{QString::fromUtf16(u"a\u0001\u001f\u0000b", 5), arial}})}};
+    const RtfDocument shown{{paragraph(RtfAlignment::Left, {RtfRun{QStringLiteral("ab"), arial}})}};
+    compareDocuments(roundTrip(doc), shown);
 }
 
 void TestRtfRoundTrip::writtenBytes_data()

@@ -142,6 +142,7 @@ private Q_SLOTS:
     void loadFromDialog();
     void alreadyLoaded_data();
     void alreadyLoaded();
+    void longFileWithGoodRecordsLoads();
     void failedLoadKeepsTheMap_data();
     void failedLoadKeepsTheMap();
     void unloadRestoresTheStandardMap();
@@ -235,6 +236,22 @@ void TestCustomMapCommands::alreadyLoaded()
     QVERIFY(isOpenHere(path));
     QCOMPARE(f.window().customMap().path(), path);
     QCOMPARE(recentMapPaths(f), listBefore);
+}
+
+// What follows the 224th record is never read: a map with more than 64 KiB after its
+// records loads like any other.
+void TestCustomMapCommands::longFileWithGoodRecordsLoads()
+{
+    MainWindowFixture f;
+    QVERIFY(f.start());
+    const QString path = writeFile(*m_dir, QStringLiteral("Long.QCM"),
+                                   QcmFormat::serialize(sampleCells()) + QByteArray("garbage\r\n").repeated(10000));
+    MessageDriver driver;
+    loadThroughDialog(f, path);
+    QCOMPARE(driver.count(), 0);
+    QCOMPARE(f.window().customMap().path(), path);
+    QCOMPARE(captions(f).at(0), QStringLiteral("A"));
+    QCOMPARE(captions(f).at(223), QStringLiteral("\u00FF"));
 }
 
 void TestCustomMapCommands::failedLoadKeepsTheMap_data()

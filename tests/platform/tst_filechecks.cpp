@@ -24,7 +24,10 @@ void TestFileChecks::driveOfPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("drive");
     QTest::newRow("home") << "/home/ann/a.txt" << "/home";
-    QTest::newRow("root file") << "/a.txt" << "/a.txt";
+    // A file directly under the root is on the root's drive.
+    QTest::newRow("root file") << "/a.txt" << "/";
+    QTest::newRow("root") << "/" << "/";
+    QTest::newRow("folder under the root") << "/home/" << "/home";
     QTest::newRow("relative") << "notes/a.txt" << "notes";
     QTest::newRow("bare name") << "a.txt" << "a.txt";
 }
@@ -43,6 +46,7 @@ void TestFileChecks::checks()
     QFile(file).open(QIODevice::WriteOnly);
     FsFileChecks fs;
     QCOMPARE(fs.DriveState(driveOf(file)), 2);
+    QCOMPARE(fs.DriveState(driveOf(QStringLiteral("/notes.txt"))), 2);
     QCOMPARE(fs.DriveState(QStringLiteral("/no-such-drive-here")), 0);
     QCOMPARE(fs.DriveState(QString()), 0);
     QVERIFY(fs.FolderExists(dir.path()));

@@ -31,7 +31,7 @@ private Q_SLOTS:
     void refusesWhatIsNoRegularFile_data();
     void refusesWhatIsNoRegularFile();
     void unreadableFile();
-    void longFileIsCutOneByteOverTheLimit();
+    void longFileIsReadUpToTheRecordLimit();
     void slotKeepsTheFileOpen();
     void slotClosesOnFailure();
 
@@ -107,16 +107,27 @@ void TestQcmFile::unreadableFile()
     QVERIFY(!error.isEmpty());
 }
 
-// A 10 MB single line is never read whole: the reader stops one byte past the limit.
-void TestQcmFile::longFileIsCutOneByteOverTheLimit()
+// A 10 MB file is never read whole: the reader stops where 224 records must have ended. A
+// single line that long holds no map; 224 records before the rest are the map.
+void TestQcmFile::longFileIsReadUpToTheRecordLimit()
 {
-    const QString path = m_dir->filePath(QStringLiteral("long.qcm"));
-    writeFile(path, QByteArray(10 * 1024 * 1024, 'A'));
+    const QString line = m_dir->filePath(QStringLiteral("line.qcm"));
+    writeFile(line, QByteArray(10 * 1024 * 1024, 'A'));
     QString error;
-    const auto bytes = readQcmFile(path, &error);
-    QVERIFY2(bytes, qPrintable(error));
-    QCOMPARE(bytes->size(), QcmFormat::kMaxFileBytes + 1);
-    QVERIFY(!QcmFormat::parse(*bytes).cells);
+    const auto lineBytes = readQcmFile(line, &error);
+    QVERIFY2(lineBytes, qPrintable(error));
+    QCOMPARE(lineBytes->size(), QcmFormat::kMaxRecordBytes);
+    QVERIFY(!QcmFormat::parse(*lineBytes).cells);
+
+    const CustomMapCells cells{'A', 'B'};
+    const QString map = m_dir->filePath(QStringLiteral("map.qcm"));
+    writeFile(map, QcmFormat::serialize(cells) + QByteArray(10 * 1024 * 1024, 'x'));
+    const auto mapBytes = readQcmFile(map, &error);
+    QVERIFY2(mapBytes, qPrintable(error));
+    QCOMPARE(mapBytes->size(), QcmFormat::kMaxRecordBytes);
+    const QcmFormat::ReadResult read = QcmFormat::parse(*mapBytes);
+    QVERIFY2(read.cells, qPrintable(read.reason));
+    QVERIFY(*read.cells == cells);
 }
 
 void TestQcmFile::slotKeepsTheFileOpen()

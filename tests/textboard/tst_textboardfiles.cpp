@@ -99,6 +99,7 @@ private Q_SLOTS:
     void formatCorrections_data();
     void formatCorrections();
     void mixedStyleLoadsTextWithMessage();
+    void qufKeepsWhatShows();
     void missingFont_data();
     void missingFont();
 
@@ -605,6 +606,22 @@ void TestTextBoardFiles::mixedStyleLoadsTextWithMessage()
     QCOMPARE(board()->Text(), QStringLiteral("Half bold text"));
     QCOMPARE(doc().TBLoadedPath(), file);
     QVERIFY(!format().textBoardStyle(TextBoardFormat::Bold));
+}
+
+// Characters that show nothing (NUL, control codes, noncharacters) stay off the board and
+// out of its counters; a lost half of a surrogate pair shows, and counts, as one character.
+void TestTextBoardFiles::qufKeepsWhatShows()
+{
+    if (c().FontNameCombo->findText(QStringLiteral("DejaVu Sans")) < 0)
+        QSKIP("needs DejaVu Sans");
+    const QString file = path(QStringLiteral("invisible.quf"));
+    writeAll(file, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl ;\\red0\\green0\\blue0;}"
+                   "\\pard\\f0\\fs24\\cf1 Qu\\u0?or\\'00vi\\'01l\\u55357?o\\u65535?k\\u-1?\\par}");
+    MessageDriver driver;
+    load(file);
+    QCOMPARE(driver.count(), 0);
+    QCOMPARE(board()->Text(), QStringLiteral("Quorvil\uFFFDok"));
+    QCOMPARE(c().NoOfChars->text(), QStringLiteral("10"));
 }
 
 void TestTextBoardFiles::missingFont_data()

@@ -810,16 +810,30 @@ void TestOptions::startupMapBrowse()
     QCOMPARE(stored("FontMap", "InitMapPath"), RegValue(other));
 }
 
+// The tick is a change, and it is the change made: the box is stored ticked with no map
+// ("None", which the next start takes for no map), and shows ticked at the next opening.
 void TestOptions::startupMapTickedWithoutMap()
 {
+    {
+        const auto d = open();
+        d->controls().ochkInitMap->click();
+        MessageDriver driver;
+        driver.ok();
+        d->controls().cmdOK->click();
+        QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" Default Settings Changed"));
+    }
+    QCOMPARE(stored("FontMap", "InitMap"), RegValue(QStringLiteral("True")));
+    QCOMPARE(stored("FontMap", "InitMapPath"), RegValue(QStringLiteral("None")));
+
     const auto d = open();
-    d->controls().ochkInitMap->click();
+    const OptionsControls &c = d->controls();
+    QVERIFY(c.ochkInitMap->isChecked());
+    QCOMPARE(c.olblInitMap->text(), QStringLiteral("None"));
+    QVERIFY(c.ocmdInitMap->isEnabled());
     MessageDriver driver;
     driver.ok();
-    d->controls().cmdOK->click();
-    QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" Default Settings Changed"));
-    QCOMPARE(stored("FontMap", "InitMap"), RegValue(QStringLiteral("False")));
-    QCOMPARE(stored("FontMap", "InitMapPath"), RegValue(QStringLiteral("None")));
+    c.cmdOK->click();
+    QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" User input Error"));
 }
 
 void TestOptions::sampleTextOfBlanks()

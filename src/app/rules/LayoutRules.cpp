@@ -1,6 +1,8 @@
 #include "app/rules/LayoutRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace LayoutRules {
 
@@ -46,6 +48,21 @@ Widths relaidWidths(double formWidth, double margin, double viewsWidth, double f
     w.textBoard = formWidth - 3 * margin - viewsWidth - 2 * twipsPerPixelX;
     w.statBarLeft = formWidth - statBarWidth - 2 * margin;
     return w;
+}
+
+QList<double> bandWidthsWithin(const QList<double> &stored, const QList<double> &least, double barWidth)
+{
+    Q_ASSERT(stored.size() == least.size());
+    double leastAfter = std::accumulate(least.cbegin(), least.cend(), 0.0);
+    double left = 0;
+    QList<double> widths;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        leastAfter -= least[i];
+        const double room = i + 1 < stored.size() ? barWidth - left - leastAfter : barWidth;
+        widths.append(std::max(least[i], std::min(stored[i], room)));
+        left += widths.last();
+    }
+    return widths;
 }
 
 FindBarPlaces findBarPlaces(double frameWidth, double twipsPerPixelX)

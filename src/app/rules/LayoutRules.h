@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSizeF>
 
 #include <optional>
@@ -54,6 +55,11 @@ struct Widths
 };
 Widths relaidWidths(double formWidth, double margin, double viewsWidth, double fontMapWidth, double statBarWidth,
                     double twipsPerPixelX);
+
+// Stored band widths as a CoolBar `barWidth` wide shows them, band by band from the left: each
+// band at least `least` (its control whole), and none so wide that the bands after it could not
+// show theirs within the bar; the last band is at most the bar's width.
+QList<double> bandWidthsWithin(const QList<double> &stored, const QList<double> &least, double barWidth);
 
 // The find bar's controls for a bar of that width: the box takes what the buttons and options
 // leave; they keep their distances from the bar's right end.

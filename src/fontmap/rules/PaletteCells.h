@@ -13,7 +13,7 @@ enum PaletteRef { Preset = 0, System = 1, Custom = 2 };
 inline constexpr int kPaletteCount = 3;
 
 inline constexpr int kPresetCount = 48;
-inline constexpr int kSystemCount = 25;
+inline constexpr int kSystemCount = kSystemColorCount;
 inline constexpr int kCustomCount = 40;
 
 // The number of cells of a palette (any reference is first brought into 0..2).

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <limits>
@@ -30,9 +31,9 @@ bool isSeparator(char c)
 class FieldReader final
 {
 public:
-    explicit FieldReader(const QByteArray &bytes)
-        : m_p(bytes.constData())
-        , m_end(bytes.constData() + bytes.size())
+    explicit FieldReader(QByteArrayView bytes)
+        : m_p(bytes.data())
+        , m_end(bytes.data() + bytes.size())
     {
     }
 
@@ -114,10 +115,9 @@ namespace QcmFormat {
 
 ReadResult parse(const QByteArray &bytes)
 {
-    if (bytes.size() > kMaxFileBytes)
-        return refuse(QStringLiteral("longer than %1 bytes").arg(kMaxFileBytes));
-
-    FieldReader reader(bytes);
+    // A record cut at the limit ends in a missing field or an open quote, and is refused;
+    // a text cut after its first character is the same text.
+    FieldReader reader(QByteArrayView(bytes).first(std::min(bytes.size(), qsizetype(kMaxRecordBytes))));
     CustomMapCells cells{};
     std::bitset<256> used;
     QByteArray number;

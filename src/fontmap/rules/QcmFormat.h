@@ -22,8 +22,9 @@ using CustomMapCells = std::array<quint8, 224>;
 // the even one. Blanks around a field are skipped. Data after the 224th record is not looked at.
 namespace QcmFormat {
 
-// A written map is about 2.3 KB; nothing longer than this is taken for one.
-inline constexpr qint64 kMaxFileBytes = 64 * 1024;
+// A written map is about 2.3 KB. The 224 records end within this many bytes, or they are no
+// map; nothing after them is read, so a longer file whose records do is a map like any other.
+inline constexpr qint64 kMaxRecordBytes = 64 * 1024;
 
 struct ReadResult
 {
@@ -31,8 +32,8 @@ struct ReadResult
     QString reason; // why the bytes were refused; empty when cells hold the map
 };
 
-// Validates the bytes and fills the cells from them in one pass. Refused: more than
-// kMaxFileBytes, fewer than 224 records, a number field that is not a number (or does
+// Validates the bytes and fills the cells from them in one pass, looking at the first
+// kMaxRecordBytes only. Refused: fewer than 224 records in them, a number field that is not a number (or does
 // not fit 32 bits), an unterminated quote, and a record whose text is not empty and
 // either is numbered other than its place or begins with a code below 32 or one that an
 // earlier cell already holds. An empty text is accepted whatever its number. Only the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 using namespace RtfLimits;
 
@@ -99,6 +100,9 @@ private:
     // A decoded character in the current destination; false when a fallback swallowed it.
     bool takeFallback();
     void bodyChar(QChar ch);
+    void appendChar(QChar ch);
+    // A high surrogate waits for its low half; without one it stands for a lost character.
+    void flushHighSurrogate();
     void fontNameChar(QChar ch, bool literalSpace);
 
     void startFont(int number);
@@ -121,6 +125,7 @@ private:
     GroupState m_state;
     int m_fallbackLeft = 0;
     bool m_afterCR = false;  // the last body character was a CR break (CR LF is one break)
+    char16_t m_highSurrogate = 0;  // a high surrogate waiting for its low half, or 0
 
     int m_defaultFont = 0;
     QHash<int, FontEntry> m_fonts;
@@ -463,8 +468,7 @@ void Parser::textByte(quint8 byte, bool literal)
         return;
     switch (m_state.destination) {
     case Destination::Body:
-        if (byte == '\t' || !literal || byte >= 0x20)
-            bodyChar(charForCode(byte, currentCharset()));
+        bodyChar(charForCode(byte, currentCharset()));
         return;
     case Destination::FontTable:
         if (literal && byte == ';')
@@ -481,8 +485,24 @@ void Parser::textByte(quint8 byte, bool literal)
     }
 }
 
+// The board takes only what it can show and save back. NUL, the other control codes and the
+// noncharacters stand for no character and are dropped; half of a surrogate pair stood for a
+// character that is lost, which one replacement character shows, as for a \u beyond 16 bits.
 void Parser::bodyChar(QChar ch)
 {
+    if (m_highSurrogate && ch.isLowSurrogate()) {
+        const QChar high(std::exchange(m_highSurrogate, 0));
+        if (!QChar::isNonCharacter(QChar::surrogateToUcs4(high, ch))) {
+            appendChar(high);
+            appendChar(ch);
+        }
+        return;
+    }
+    flushHighSurrogate();
+    if (ch.isHighSurrogate()) {
+        m_highSurrogate = ch.unicode();
+        return;
+    }
     // Line breaks in the text itself (\'0d, \u10) end the paragraph like \par.
     if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
         const bool pairedLF = ch == QLatin1Char('\n') && m_afterCR;
@@ -491,6 +511,21 @@ void Parser::bodyChar(QChar ch)
         m_afterCR = ch == QLatin1Char('\r');
         return;
     }
+    if ((ch.unicode() < 0x20 && ch != QLatin1Char('\t')) || ch.isNonCharacter())
+        return;
+    appendChar(ch.isLowSurrogate() ? QChar(QChar::ReplacementCharacter) : ch);
+}
+
+void Parser::flushHighSurrogate()
+{
+    if (m_highSurrogate) {
+        m_highSurrogate = 0;
+        appendChar(QChar(QChar::ReplacementCharacter));
+    }
+}
+
+void Parser::appendChar(QChar ch)
+{
     m_afterCR = false;
     if (!m_runOpen || m_runChars != m_state.chars) {
         const RtfCharFormat format = resolve(m_state.chars);
@@ -591,6 +626,7 @@ void Parser::countPiece()
 
 void Parser::endParagraph()
 {
+    flushHighSurrogate();
     countPiece();
     if (m_error)
         return;
@@ -606,6 +642,7 @@ void Parser::endDocument()
 {
     // Writers end the last paragraph with \par too; what follows it is a paragraph only
     // when it holds text (or when there is no other).
+    flushHighSurrogate();
     if (!m_paragraph.runs.isEmpty() || m_doc.paragraphs.isEmpty())
         endParagraph();
     m_finished = true;

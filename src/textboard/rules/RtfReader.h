@@ -12,7 +12,9 @@
 // else (style sheets, pictures, fields' instructions, document information, any {\* }
 // destination) is skipped; \line, \page and \sect end a paragraph like \par; justified
 // paragraphs read as left-aligned; bytes are decoded by the charset of their font
-// (\fcharset2: symbol, anything else: Windows-1252, whatever \ansicpg says).
+// (\fcharset2: symbol, anything else: Windows-1252, whatever \ansicpg says). The text keeps
+// only what the TextBoard can show and save back: control codes other than the tab and the
+// line breaks, and noncharacters, are dropped; half of a surrogate pair reads as U+FFFD.
 
 // Bounds that keep a hostile file from costing more than a large honest one.
 namespace RtfLimits {

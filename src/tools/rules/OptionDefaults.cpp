@@ -108,9 +108,10 @@ QList<SettingWrite> writes(const Settings &chosen)
     };
 
     Settings stored = chosen;
-    const bool hasMap = StartupMap::isMap(chosen.InitMapPath);
-    stored.InitMap = chosen.InitMap && hasMap;
-    stored.InitMapPath = hasMap ? chosen.InitMapPath : StartupMap::none();
+    // The tick is stored as it stands, with "None" when no map was chosen: the next start then
+    // opens no map, and the next opening shows the box as it was left.
+    if (!StartupMap::isMap(chosen.InitMapPath))
+        stored.InitMapPath = StartupMap::none();
     stored.VCPosition = chosen.VCPosition == QLatin1String("R") ? s("R") : s("L");
 
     QList<SettingWrite> list;

@@ -40,7 +40,7 @@ Settings open(SettingsAccess &access);
 
 // Set: every value the dialog saves, in the order it saves them, each with its layout type.
 // The highlight switch is stored as the digit 1 or 0, the views' side as "R" or "L", and the
-// start-up map as switched on only when a map is chosen.
+// start-up map's path as "None" when no map is chosen.
 QList<SettingWrite> writes(const Settings &chosen);
 
 } // namespace OptionDefaults
