@@ -11,10 +11,11 @@
 
 int main(int argc, char **argv)
 {
-    // --help and --version answer before anything needs a display.
-    if (const QString reply = commandLineReply(readCommandLine(decodeArguments(argc, argv)).request); !reply.isEmpty()) {
-        std::fputs(reply.toUtf8().constData(), stdout);
-        return 0;
+    // --help, --version and an unknown option answer before anything needs a display.
+    if (const CommandLineReply reply = commandLineReply(readCommandLine(decodeArguments(argc, argv)));
+        !reply.text.isEmpty()) {
+        std::fputs(reply.text.toUtf8().constData(), reply.toStandardError ? stderr : stdout);
+        return reply.exitStatus;
     }
     preparePlatform();
     QApplication app(argc, argv);

@@ -3,6 +3,32 @@
 #include <QProcess>
 #include <QTest>
 
+namespace {
+
+struct Ended
+{
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+// The program started from a shell with no display and no platform chosen: a program that
+// tried to show anything would abort.
+Ended runWithoutDisplay(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVIL_PROGRAM), arguments);
+    if (!program.waitForFinished(10000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+} // namespace
+
 // The program itself, started as a user starts it from a shell.
 class TestProgramOptions : public QObject
 {
@@ -11,6 +37,8 @@ class TestProgramOptions : public QObject
 private Q_SLOTS:
     void printsAndEndsWithoutADisplay_data();
     void printsAndEndsWithoutADisplay();
+    void refusesAnUnknownOption_data();
+    void refusesAnUnknownOption();
 };
 
 void TestProgramOptions::printsAndEndsWithoutADisplay_data()
@@ -28,18 +56,38 @@ void TestProgramOptions::printsAndEndsWithoutADisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(CommandLine::Request, reply);
-    // No display and no platform chosen: a program that tried to show anything would abort.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUORVIL_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), commandLineReply(reply));
-    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const CommandLine line = readCommandLine(QStringList{QStringLiteral("quorvil")} + arguments);
+    QCOMPARE(line.request, reply);
+    const Ended ended = runWithoutDisplay(arguments);
+    QCOMPARE(ended.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(ended.standardOutput), commandLineReply(line).text);
+    QCOMPARE(ended.standardError, QByteArray());
+}
+
+void TestProgramOptions::refusesAnUnknownOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("long") << QStringList{"--bogus"} << "--bogus";
+    QTest::newRow("short") << QStringList{"-x"} << "-x";
+    QTest::newRow("after a file") << QStringList{"notes.txt", "--bogus"} << "--bogus";
+    QTest::newRow("before --help") << QStringList{"--bogus", "--help"} << "--bogus";
+    QTest::newRow("beside a Qt option") << QStringList{"-style", "fusion", "--bogus"} << "--bogus";
+    QTest::newRow("with a value") << QStringList{"--size=12"} << "--size=12";
+}
+
+void TestProgramOptions::refusesAnUnknownOption()
+{
+    // As Linux programs answer one: the usage on standard error, nothing on standard output,
+    // and exit status 2, before anything needs a display.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, option);
+    const Ended ended = runWithoutDisplay(arguments);
+    QCOMPARE(ended.exitCode, 2);
+    QCOMPARE(ended.standardOutput, QByteArray());
+    const QStringList lines = QString::fromUtf8(ended.standardError).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("quorvil: unknown option '%1'").arg(option));
+    QCOMPARE(lines.value(1), QStringLiteral("Usage: quorvil [FILE]"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramOptions)
