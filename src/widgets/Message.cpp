@@ -7,7 +7,6 @@
 #include "widgets/ColorResolve.h"
 #include "widgets/Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -185,16 +184,16 @@ void Message::DisplayAgainCheck_Click()
 }
 
 void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
-             int FocusButton, const FontMapColors &schemeColors)
+             int FocusButton, const FontMapColors &schemeColors, QWidget *window)
 {
-    Message box(schemeColors, QApplication::activeWindow());
+    Message box(schemeColors, window ? window->window() : nullptr);
     box.setup(Msg, Buttons, Title, ShowDontDisplay, FocusButton);
     execModal(box);
 }
 
-void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors)
+void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors, QWidget *window)
 {
-    QrvlMsg(messageText(lines), QStringLiteral("OK"), Title, false, 1, schemeColors);
+    QrvlMsg(messageText(lines), QStringLiteral("OK"), Title, false, 1, schemeColors, window);
 }
 
 QStringList fitMessageLines(QStringList lines)

@@ -35,6 +35,7 @@ public:
         QStringList buttons;          // captions of the visible buttons, left to right
         bool checkBoxVisible = false;
         QString focused;              // object name of the control that had the focus
+        QString window;               // object name of the window it is modal over; empty for none
         QColor textColor;
         QColor backColor;
         bool closed = false;          // the box went away after the answer
