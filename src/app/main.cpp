@@ -1,3 +1,4 @@
+#include "app/QtTranslation.h"
 #include "app/Quorvil.h"
 #include "app/rules/CommandLine.h"
 #include "core/FileNames.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     }
     preparePlatform();
     QApplication app(argc, argv);
+    installQtTranslation(app);
     GlobalDeclarations program;
     ProductionServices services;
     // Qt has taken its own options out of argv; the rest keep the bytes of their file names.
