@@ -1,6 +1,8 @@
 #include "app/rules/CommandLine.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void printsAndEndsWithoutADisplay();
     void refusesAnUnknownOption_data();
     void refusesAnUnknownOption();
+    void manualPageTellsWhatTheHelpTells();
 };
 
 void TestProgramOptions::printsAndEndsWithoutADisplay_data()
@@ -88,6 +91,35 @@ void TestProgramOptions::refusesAnUnknownOption()
     const QStringList lines = QString::fromUtf8(ended.standardError).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("quorvil: unknown option '%1'").arg(option));
     QCOMPARE(lines.value(1), QStringLiteral("Usage: quorvil [FILE]"));
+}
+
+void TestProgramOptions::manualPageTellsWhatTheHelpTells()
+{
+    // quorvil(1) as man shows it, with groff's warnings on, as lintian reads it.
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty())
+        QSKIP("needs man (man-db)");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+    QProcess page;
+    page.setProcessEnvironment(environment);
+    page.start(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                     QStringLiteral(QUORVIL_MANUAL_PAGE)});
+    QVERIFY(page.waitForFinished(30000));
+    QCOMPARE(page.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(page.readAllStandardError()), QString());
+    const QString shown = QString::fromUtf8(page.readAllStandardOutput());
+
+    // Every option and file type that --help lists, the settings file and the Help documents.
+    const QString usage = commandLineReply(readCommandLine({QStringLiteral("quorvil"), QStringLiteral("--help")})).text;
+    QStringList told;
+    for (const auto &m : QRegularExpression(QStringLiteral("^  (\\S+)"), QRegularExpression::MultilineOption).globalMatch(usage))
+        told << m.captured(1);
+    QCOMPARE(told, (QStringList{"*.TXT", "*.QUF", "*.QCM", "--help", "--version", "--"}));
+    told << QStringLiteral("$XDG_CONFIG_HOME/Quorvil/Quorvil.reg") << QStringLiteral("Quorvil300.html")
+         << QStringLiteral("Readme.html") << QStringLiteral("exit status is 2");
+    for (const QString &part : told)
+        QVERIFY2(shown.contains(part), qPrintable(part));
 }
 
 QTEST_GUILESS_MAIN(TestProgramOptions)
