@@ -18,38 +18,38 @@ std::optional<CommandLine::Request> optionRequest(const QString &argument)
 }
 
 // Qt's own options, which QApplication takes out of the arguments (those of X11 only on X11,
-// so they are passed over here everywhere). Each is spelt with one dash or two.
+// so they are passed over here on every platform). Each is spelt with one dash or two.
 struct QtOption
 {
     const char *name;
-    bool takesValue; // the next argument, or after '=' for the ones that allow it
+    bool takesValue; // the argument after it
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true}, {"session", true},
-    {"style", true},      {"stylesheet", true},   {"qmljsdebugger", true},  {"reverse", false},
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},   {"qwindowicon", true},   {"session", true},
+    {"style", true},       {"stylesheet", true},         {"qmljsdebugger", true}, {"reverse", false},
     {"widgetcount", false}, {"testability", false},
     // X11's
-    {"display", true},    {"geometry", true},     {"title", true},          {"icon", true},
-    {"name", true},       {"visual", true},       {"nograb", false},        {"dograb", false},
+    {"display", true},     {"geometry", true},           {"title", true},         {"icon", true},
+    {"name", true},        {"visual", true},             {"nograb", false},       {"dograb", false},
 };
-constexpr QLatin1String kQtValueAfterEquals[] = {QLatin1String("style="), QLatin1String("stylesheet="),
-                                                 QLatin1String("qmljsdebugger=")};
+// The ones that also take their value after '=', in the same argument.
+constexpr const char *kQtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
 
-// The Qt option `argument` names, if it names one.
-const QtOption *qtOption(const QString &argument)
+// How many arguments the Qt option `argument` takes, itself included: 1, or 2 with the value
+// that follows it; 0 when it is not one of Qt's.
+int qtOptionLength(const QString &argument)
 {
     const QStringView name = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
     for (const QtOption &option : kQtOptions) {
         if (name == QLatin1String(option.name))
-            return &option;
+            return option.takesValue ? 2 : 1;
     }
-    static constexpr QtOption withItsValue{"", false};
-    for (const QLatin1String prefix : kQtValueAfterEquals) {
-        if (name.startsWith(prefix))
-            return &withItsValue;
+    for (const char *prefix : kQtOptionsWithEquals) {
+        if (name.startsWith(QLatin1String(prefix)))
+            return 1;
     }
-    return nullptr;
+    return 0;
 }
 
 // An argument that reads as an option: a dash and more ("-" alone names a file).
@@ -92,9 +92,8 @@ CommandLine readCommandLine(const QStringList &arguments)
             options = false;
             continue;
         }
-        if (const QtOption *option = qtOption(argument)) {
-            if (option->takesValue)
-                ++i;
+        if (const int length = qtOptionLength(argument)) {
+            i += length - 1;
             continue;
         }
         // The first one asks; the program prints one reply.
