@@ -186,7 +186,9 @@ void Message::DisplayAgainCheck_Click()
 void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
              int FocusButton, const FontMapColors &schemeColors, QWidget *window)
 {
-    Message box(schemeColors, window ? window->window() : nullptr);
+    // A window not shown yet (the main window while it starts) has nothing to be over: the
+    // box then stands alone in the middle of the screen, not over the place the window will have.
+    Message box(schemeColors, window && window->isVisible() ? window : nullptr);
     box.setup(Msg, Buttons, Title, ShowDontDisplay, FocusButton);
     execModal(box);
 }

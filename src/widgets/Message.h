@@ -45,8 +45,8 @@ private:
 
 // `schemeColors`: the main window's FontMap colours (a fresh FontMapColors holds the designed
 // ones, for a message before or without a main window). `window`: the window the message comes
-// from, which the box is modal over and placed on; named by the caller, since the desktop may
-// call no window active (Wayland) or another one.
+// from, which the box is modal over and placed on while it is shown; named by the caller, since
+// the desktop may call no window active (Wayland) or another one.
 void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
              int FocusButton, const FontMapColors &schemeColors, QWidget *window);
 // The plain report: an "OK" box without the "Do not display again" box, its lines joined by

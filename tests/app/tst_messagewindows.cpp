@@ -1,6 +1,8 @@
 // Each message box is modal over the window it comes from, whichever window the desktop calls
 // active at that moment: on Wayland none may be (the compositor had not activated the window
 // yet, or another program has the focus), and a box without its window can open behind it.
+// A window not shown yet has nothing to be over: the start-up's questions stand alone, in the
+// middle of the screen.
 #include "support/MainWindowFixture.h"
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
@@ -13,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 class TestMessageWindows : public QObject
 {
@@ -27,6 +30,7 @@ void TestMessageWindows::boxesAreModalOverTheirWindow_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("window");
+    QTest::newRow("first-run question") << "first" << "";
     QTest::newRow("start-up file") << "start" << "Quorvil";
     QTest::newRow("exit warning") << "exit" << "Quorvil";
     QTest::newRow("find bar") << "find" << "Quorvil";
@@ -38,11 +42,20 @@ void TestMessageWindows::boxesAreModalOverTheirWindow()
 {
     QFETCH(QString, source);
     QFETCH(QString, window);
-    MainWindowFixture f;
+    MainWindowFixture f(1024, 768, source == QLatin1String("first") ? MainWindowFixture::Store::Empty
+                                                                    : MainWindowFixture::Store::Seeded);
     MessageDriver driver;
     // No window of the program is active when the box opens.
     const auto noneActive = [] { QApplication::setActiveWindow(nullptr); };
-    if (source == QLatin1String("start")) {
+    if (source == QLatin1String("first")) {
+        driver.yes();
+        QVERIFY(f.start());
+        QCOMPARE(driver.count(), 1);
+        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Init Information"));
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((driver.last().centre - middle).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(
+                                                                            driver.last().centre.x()).arg(driver.last().centre.y())));
+    } else if (source == QLatin1String("start")) {
         // The first activation reads the command line; the box comes before the desktop
         // has activated the window.
         QObject::connect(&f.window(), &QWidget::windowTitleChanged, &f.window(), noneActive);

@@ -93,6 +93,7 @@ void MessageDriver::respond(QDialog *box)
         seen.focused = f->objectName();
     if (QWidget *parent = box->parentWidget())
         seen.window = parent->objectName();
+    seen.centre = box->frameGeometry().center();
     if (area) {
         seen.textColor = area->palette().color(QPalette::WindowText);
         seen.backColor = area->palette().color(QPalette::Window);
