@@ -56,9 +56,8 @@ void TestMessageWindows::boxesAreModalOverTheirWindow()
         QVERIFY2((driver.last().centre - middle).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(
                                                                             driver.last().centre.x()).arg(driver.last().centre.y())));
     } else if (source == QLatin1String("start")) {
-        // The first activation reads the command line; the box comes before the desktop
-        // has activated the window.
-        QObject::connect(&f.window(), &QWidget::windowTitleChanged, &f.window(), noneActive);
+        // The first activation reads the command line and runs once the window is shown;
+        // offscreen, as on Wayland, the desktop has not activated the window by then.
         QVERIFY(f.start({QStringLiteral("/tmp/notes.doc")}));
         QTRY_COMPARE(driver.count(), 1);
     } else {
