@@ -391,7 +391,7 @@ void FontBrowser::applyMinimumSize()
 
 void FontBrowser::SetFontButton_Click()
 {
-    if (!confirmSetFont(m_curFont, m_schemeColors))
+    if (!confirmSetFont(m_curFont, m_schemeColors, this))
         return;
     m_chosen = m_curFont;
     m_curFont.clear();
