@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -107,7 +106,11 @@ struct FileRegistry::Outcome
 
 QString FileRegistry::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvil");
+    // A relative XDG_CONFIG_HOME is to be ignored, as the base directory specification says;
+    // Qt 6.4 would take it from the working folder, another folder at each start.
+    const QString configHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    return (QDir::isAbsolutePath(configHome) ? configHome : QDir::homePath() + QStringLiteral("/.config"))
+        + QStringLiteral("/Quorvil");
 }
 
 FileRegistry::FileRegistry(const QString &folder)

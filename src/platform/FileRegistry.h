@@ -14,7 +14,8 @@
 class RegistryTree;
 
 // The settings store in one file, Quorvil.reg in the REGEDIT4 layout, in a folder of its
-// own ($XDG_CONFIG_HOME/Quorvil, by default ~/.config/Quorvil).
+// own: $XDG_CONFIG_HOME/Quorvil, or ~/.config/Quorvil when $XDG_CONFIG_HOME is unset or
+// relative.
 //
 // Every call looks at the file afresh, so another process's changes are seen at once, but
 // the file is read and parsed only when it changed since this object last saw it: its

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void storeKeepsItsMode();
     void killedWritersTemporariesAreRemoved();
     void lockHeldByAnotherProgramIsWaitedForOnce();
+    void relativeConfigHomeIsIgnored_data();
+    void relativeConfigHomeIsIgnored();
 
 private:
     // Each case begins with a fresh program state.
@@ -666,6 +668,33 @@ void TestRegistryFile::lockHeldByAnotherProgramIsWaitedForOnce()
     QCOMPARE(store.value(kKey, QStringLiteral("w")), (RegData{REG_SZ, "2"}));
     QCOMPARE(failures.size(), 2);
     store.setSaveFailureHandler({});
+}
+
+void TestRegistryFile::relativeConfigHomeIsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // $XDG_CONFIG_HOME
+    QTest::addColumn<QString>("folder");        // below the home folder, or "config" for the one named
+
+    QTest::newRow("absolute") << TestEnvironment::configHome().toLocal8Bit() << "config";
+    QTest::newRow("unset") << QByteArray() << ".config";
+    QTest::newRow("relative") << QByteArray("settings") << ".config";
+    QTest::newRow("relative to this folder") << QByteArray("./settings") << ".config";
+}
+
+void TestRegistryFile::relativeConfigHomeIsIgnored()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, folder);
+    const QString expected = (folder == QLatin1String("config") ? TestEnvironment::configHome()
+                                                               : QDir::homePath() + QLatin1Char('/') + folder)
+        + QStringLiteral("/Quorvil");
+    if (configHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    const QString found = FileRegistry::defaultFolder();
+    qputenv("XDG_CONFIG_HOME", TestEnvironment::configHome().toLocal8Bit());
+    QCOMPARE(found, expected);
 }
 
 QUORVIL_TEST_MAIN(TestRegistryFile)
