@@ -2,8 +2,8 @@
 
 #include "core/RegistryTree.h"
 #include "platform/FileHandle.h"
+#include "platform/FileReplace.h"
 #include "platform/RegeditFormat.h"
-#include "platform/StoreFileReplace.h"
 #include "platform/StoreLock.h"
 
 #include <QDateTime>
@@ -16,7 +16,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +25,6 @@ Q_LOGGING_CATEGORY(lcRegistry, "quorvil.registry")
 
 const QString kStoreName = QStringLiteral("Quorvil.reg");
 const QString kDamagedPrefix = QStringLiteral("Quorvil.reg.damaged-");
-constexpr int kMaxLinkHops = 40;
 
 QByteArray nativePath(const QString &path)
 {
@@ -59,24 +57,6 @@ struct FileIdentity
             && a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
     }
 };
-
-// The file a path finally names, following symbolic links (a target that does not exist
-// yet included); nullopt for a loop or a link that cannot be read.
-std::optional<QString> followLinks(QString path)
-{
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat st;
-        if (::lstat(nativePath(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(nativePath(path).constData(), target, sizeof target);
-        if (length < 0 || length == ssize_t(sizeof target))
-            return std::nullopt;
-        const QString next = QFile::decodeName(QByteArray(target, length));
-        path = QDir::isAbsolutePath(next) ? next : QFileInfo(path).absolutePath() + QLatin1Char('/') + next;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -276,14 +256,11 @@ FileRegistry::Outcome FileRegistry::change(const std::function<bool(RegistryTree
             return fail(QStringLiteral("cannot keep a copy of the damaged %1").arg(storePath()),
                         QStringLiteral("no copy of the damaged file could be kept"));
     }
-    const std::optional<QString> target = followLinks(storePath());
-    if (!target)
-        return fail(QStringLiteral("cannot follow the link %1").arg(storePath()), errnoText(ELOOP));
     // Settings hold file paths: a new store is for its user's eyes only.
     struct stat written;
     QString error;
-    if (!replaceStoreFile(*target, text, 0600, &written, &error))
-        return fail(QStringLiteral("cannot replace %1").arg(*target), error);
+    if (!replaceFileContents(storePath(), text, &error, NewFileAccess::Private, &written))
+        return fail(QStringLiteral("cannot replace %1").arg(storePath()), error);
 
     // What was written is what the next call finds, unless another process replaces it.
     snapshot.state = Snapshot::State::Valid;

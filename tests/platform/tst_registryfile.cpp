@@ -16,6 +16,8 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,7 +106,7 @@ private Q_SLOTS:
     void plantedTemporaryLinkIsNotFollowed();
     void storeKeepsItsMode_data();
     void storeKeepsItsMode();
-    void killedWritersTemporariesAreRemoved();
+    void onlyTheStoresOwnTemporariesAreRemoved();
     void lockHeldByAnotherProgramIsWaitedForOnce();
     void relativeConfigHomeIsIgnored_data();
     void relativeConfigHomeIsIgnored();
@@ -602,28 +604,50 @@ void TestRegistryFile::storeKeepsItsMode()
     QCOMPARE(int(modeOf(store.storePath())), after);
 }
 
-void TestRegistryFile::killedWritersTemporariesAreRemoved()
+void TestRegistryFile::onlyTheStoresOwnTemporariesAreRemoved()
 {
     FileRegistry store;
     writeAll(store.storePath(), storeWithOldValue());
-    const QString folder = QFileInfo(store.storePath()).absolutePath();
-    // What writers killed before their rename left behind; older versions used a fixed name.
-    writeAll(store.storePath() + QStringLiteral(".tmp-k1ll3d"), "REGEDIT4\n\n; half");
-    writeAll(store.storePath() + QStringLiteral(".tmp"), "REGEDIT4\n\n[HKEY_CURR");
+    const QString base = store.storePath();
+    // What writers killed before their rename left behind: the name, ".tmp-" and 12 random
+    // letters and digits.
+    const QStringList killed{QStringLiteral(".tmp-k1ll3dk1ll3d"), QStringLiteral(".tmp-0123456789az")};
+    // The user's own files, whose names only begin as those do.
+    const QStringList users{QStringLiteral(".tmp"),          QStringLiteral(".tmp.bak"),
+                            QStringLiteral(".tmpl-notes"),   QStringLiteral(".tmp-notes"),
+                            QStringLiteral(".tmp-k1ll3dk1ll3d.old"), QStringLiteral(".tmp-K1LL3DK1LL3D"),
+                            QStringLiteral(".tmp-k1ll3d-k1ll3")};
+    for (const QString &name : killed + users)
+        writeAll(base + name, name.toUtf8());
+    // A link of that form is not a file of ours, and neither is what it names.
     const QString elsewhere = TestEnvironment::root() + QStringLiteral("/elsewhere.txt");
     writeAll(elsewhere, "mine");
-    QVERIFY(QFile::link(elsewhere, store.storePath() + QStringLiteral(".tmp-l1nk")));
+    const QString link = base + QStringLiteral(".tmp-l1nkl1nkl1nk");
+    QVERIFY(QFile::link(elsewhere, link));
+    // One that its writer still holds is being written.
+    const QString live = base + QStringLiteral(".tmp-l1vel1vel1ve");
+    writeAll(live, "half");
+    const int liveFd = ::open(QFile::encodeName(live).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(liveFd >= 0 && ::flock(liveFd, LOCK_EX) == 0);
 
     // A change that fails removes nothing.
     QVERIFY(!store.setValue(QStringLiteral("Software\\Missing"), QStringLiteral("v"), {REG_SZ, "x"}));
-    QCOMPARE(leftovers(folder).size(), 2);
+    for (const QString &name : killed)
+        QVERIFY2(QFileInfo::exists(base + name), qPrintable(name));
 
     QVERIFY(store.setValue(kKey, QStringLiteral("New"), {REG_SZ, "written"}));
-    QCOMPARE(leftovers(folder), QStringList());
-    // A link with such a name is not a file of ours: it stays, and so does what it names.
-    QVERIFY(QFileInfo(store.storePath() + QStringLiteral(".tmp-l1nk")).isSymLink());
+    for (const QString &name : killed)
+        QVERIFY2(!QFileInfo::exists(base + name), qPrintable(name));
+    for (const QString &name : users)
+        QCOMPARE(readAll(base + name), name.toUtf8());
+    QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(elsewhere), QByteArray("mine"));
-    QFile::remove(store.storePath() + QStringLiteral(".tmp-l1nk"));
+    QCOMPARE(readAll(live), QByteArray("half"));
+    ::close(liveFd);
+    for (const QString &name : users)
+        QFile::remove(base + name);
+    QFile::remove(link);
+    QFile::remove(live);
 }
 
 void TestRegistryFile::lockHeldByAnotherProgramIsWaitedForOnce()
