@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QElapsedTimer>
 
@@ -52,6 +53,24 @@ QByteArray storeWithOldValue()
 QStringList leftovers(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+}
+
+dev_t deviceOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : 0;
+}
+
+// The disk that the files in a folder take (links counted once each: they take none).
+qint64 diskUsage(const QString &folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 && !S_ISLNK(st.st_mode))
+            bytes += qint64(st.st_blocks) * 512;
+    }
+    return bytes;
 }
 
 mode_t modeOf(const QString &path)
@@ -107,9 +126,11 @@ private Q_SLOTS:
     void storeKeepsItsMode_data();
     void storeKeepsItsMode();
     void onlyTheStoresOwnTemporariesAreRemoved();
-    void lockHeldByAnotherProgramIsWaitedForOnce();
+    void oversizeStoreIsKeptWithoutCopyingIt_data();
+    void oversizeStoreIsKeptWithoutCopyingIt();
     void relativeConfigHomeIsIgnored_data();
     void relativeConfigHomeIsIgnored();
+    void lockHeldByAnotherProgramIsWaitedForOnce();
 
 private:
     // Each case begins with a fresh program state.
@@ -650,6 +671,83 @@ void TestRegistryFile::onlyTheStoresOwnTemporariesAreRemoved()
     QFile::remove(live);
 }
 
+void TestRegistryFile::oversizeStoreIsKeptWithoutCopyingIt_data()
+{
+    QTest::addColumn<bool>("elsewhere"); // the store links to a file on another file system
+    QTest::newRow("in its folder") << false;
+    QTest::newRow("linked from another file system") << true;
+}
+
+void TestRegistryFile::oversizeStoreIsKeptWithoutCopyingIt()
+{
+    QFETCH(bool, elsewhere);
+    FileRegistry store;
+    const QString folder = QFileInfo(store.storePath()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    std::optional<QTemporaryDir> other;
+    QString file = store.storePath();
+    if (elsewhere) {
+        other.emplace(QStringLiteral("/dev/shm/quorvil-test-XXXXXX"));
+        if (!other->isValid() || deviceOf(other->path()) == deviceOf(folder))
+            QSKIP("no other file system to link from");
+        file = other->filePath(QStringLiteral("quorvil.reg"));
+        QVERIFY(QFile::link(file, store.storePath()));
+    }
+    // A gigabyte that takes no disk: a sparse file, as a program that seeks far would leave.
+    constexpr qint64 kSize = qint64(1) << 30;
+    writeAll(file, "REGEDIT4\n\n");
+    QVERIFY(::truncate(QFile::encodeName(file).constData(), off_t(kSize)) == 0);
+    const qint64 before = diskUsage(folder);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is too large")));
+    QVERIFY(!store.value(kKey, QStringLiteral("v")));
+    const StoreProblem problem = store.problem();
+    QCOMPARE(problem.kind, StoreProblem::Kind::TooLarge);
+    QVERIFY(!problem.keptAs.isEmpty());
+    // The whole file is kept where it can be set aside without a copy; elsewhere only as much
+    // as the store's reader takes. No more than that of disk is used either way.
+    QCOMPARE(QFileInfo(problem.keptAs).size(), elsewhere ? kMaxRegeditBytes : kSize);
+    QFile kept(problem.keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.read(10), QByteArray("REGEDIT4\n\n"));
+    QVERIFY2(diskUsage(folder) - before <= kMaxRegeditBytes + 65536, qPrintable(QString::number(diskUsage(folder))));
+
+    // A change writes a new store; the kept file stays as it was.
+    QVERIFY(store.createKey(kKey));
+    QCOMPARE(store.problem().kind, StoreProblem::Kind::None);
+    QCOMPARE(store.damagedCopies(), QStringList{problem.keptAs});
+    QCOMPARE(QFileInfo(problem.keptAs).size(), elsewhere ? kMaxRegeditBytes : kSize);
+    QVERIFY(QFileInfo(file).size() < 1000);
+    QVERIFY2(diskUsage(folder) - before <= kMaxRegeditBytes + 65536, qPrintable(QString::number(diskUsage(folder))));
+}
+
+void TestRegistryFile::relativeConfigHomeIsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // $XDG_CONFIG_HOME
+    QTest::addColumn<QString>("folder");        // below the home folder, or "config" for the one named
+
+    QTest::newRow("absolute") << TestEnvironment::configHome().toLocal8Bit() << "config";
+    QTest::newRow("unset") << QByteArray() << ".config";
+    QTest::newRow("relative") << QByteArray("settings") << ".config";
+    QTest::newRow("relative to this folder") << QByteArray("./settings") << ".config";
+}
+
+void TestRegistryFile::relativeConfigHomeIsIgnored()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, folder);
+    const QString expected = (folder == QLatin1String("config") ? TestEnvironment::configHome()
+                                                               : QDir::homePath() + QLatin1Char('/') + folder)
+        + QStringLiteral("/Quorvil");
+    if (configHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    const QString found = FileRegistry::defaultFolder();
+    qputenv("XDG_CONFIG_HOME", TestEnvironment::configHome().toLocal8Bit());
+    QCOMPARE(found, expected);
+}
+
 void TestRegistryFile::lockHeldByAnotherProgramIsWaitedForOnce()
 {
     FileRegistry store;
@@ -692,33 +790,6 @@ void TestRegistryFile::lockHeldByAnotherProgramIsWaitedForOnce()
     QCOMPARE(store.value(kKey, QStringLiteral("w")), (RegData{REG_SZ, "2"}));
     QCOMPARE(failures.size(), 2);
     store.setSaveFailureHandler({});
-}
-
-void TestRegistryFile::relativeConfigHomeIsIgnored_data()
-{
-    QTest::addColumn<QByteArray>("configHome"); // $XDG_CONFIG_HOME
-    QTest::addColumn<QString>("folder");        // below the home folder, or "config" for the one named
-
-    QTest::newRow("absolute") << TestEnvironment::configHome().toLocal8Bit() << "config";
-    QTest::newRow("unset") << QByteArray() << ".config";
-    QTest::newRow("relative") << QByteArray("settings") << ".config";
-    QTest::newRow("relative to this folder") << QByteArray("./settings") << ".config";
-}
-
-void TestRegistryFile::relativeConfigHomeIsIgnored()
-{
-    QFETCH(QByteArray, configHome);
-    QFETCH(QString, folder);
-    const QString expected = (folder == QLatin1String("config") ? TestEnvironment::configHome()
-                                                               : QDir::homePath() + QLatin1Char('/') + folder)
-        + QStringLiteral("/Quorvil");
-    if (configHome.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", configHome);
-    const QString found = FileRegistry::defaultFolder();
-    qputenv("XDG_CONFIG_HOME", TestEnvironment::configHome().toLocal8Bit());
-    QCOMPARE(found, expected);
 }
 
 QUORVIL_TEST_MAIN(TestRegistryFile)
