@@ -56,6 +56,7 @@ void TestStartFolders::dialogStart_data()
     QTest::newRow("nothing of it left but the root") << "/media/stick/maps" << "" << "/" << "";
     QTest::newRow("no folder") << "" << "" << "/home/ann/Documents" << "";
     QTest::newRow("relative folder") << "letters" << "" << "/home/ann/Documents" << "";
+    QTest::newRow("resource folder") << ":/letters" << "" << "/home/ann/Documents" << "";
     QTest::newRow("bare name") << "/home/ann/letters" << "a.quf" << "/home/ann/letters" << "a.quf";
     QTest::newRow("bare name, folder deleted") << "/home/ann/gone" << "a.quf" << "/home/ann" << "a.quf";
     QTest::newRow("name with its own folder") << "/home/ann/letters" << "/home/ann/Documents/a.quf"

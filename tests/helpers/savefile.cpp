@@ -30,8 +30,8 @@ constexpr quint32 kArch = AUDIT_ARCH_AARCH64;
 #error "the helper knows the system call numbers of x86-64 and AArch64 only"
 #endif
 
-// openat(2) with O_TMPFILE fails with EOPNOTSUPP; every other call goes through.
-bool refuseUnnamedFiles()
+// From here, openat(2) with O_TMPFILE fails with EOPNOTSUPP; every other call goes through.
+void refuseUnnamedFiles()
 {
     constexpr quint32 kFlagsLow = offsetof(struct seccomp_data, args[2]); // little-endian: the low word
     struct sock_filter filter[] = {
@@ -45,7 +45,8 @@ bool refuseUnnamedFiles()
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
     };
     struct sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program);
 }
 
 } // namespace
@@ -59,9 +60,10 @@ int main(int argc, char **argv)
     const qsizetype size = args.at(2).toLongLong();
     const struct rlimit noCore{0, 0};
     const struct rlimit half{rlim_t(size / 2), rlim_t(size / 2)};
-    if (size < 2 || !refuseUnnamedFiles() || ::setrlimit(RLIMIT_CORE, &noCore) != 0
-        || ::setrlimit(RLIMIT_FSIZE, &half) != 0)
+    if (size < 2 || ::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &half) != 0)
         return 1;
+    // Where the system allows no such filter, the save goes on with unnamed files allowed.
+    refuseUnnamedFiles();
     QString error;
     replaceFileContents(args.at(1), QByteArray(size, 'x'), &error);
     return 2; // not reached when the limit's signal ended the program

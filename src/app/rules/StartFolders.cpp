@@ -24,7 +24,8 @@ QString documentsOrHome(const QString &documents, const QString &home, const IsF
 
 QString nearestFolder(const QString &folder, const IsFolder &isFolder)
 {
-    if (!QDir::isAbsolutePath(folder))
+    // Only a path from the root: Qt counts ":/x", a resource, as absolute too.
+    if (!folder.startsWith(QLatin1Char('/')))
         return QString();
     // From the root down: below a level that is no folder nothing is one, so the walk ends
     // at the first level that is missing, and a path of any length costs only the levels
