@@ -30,6 +30,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kLimit = 61440;
@@ -862,17 +864,14 @@ void TestTextBoardFiles::nameBytesThatAreNotUtf8()
     QCOMPARE(doc().TBLoadedPath(), name);
     QCOMPARE(doc().TBLoadFolder(), m_dir->path());
 
-    // Saving under that name cannot go through Qt, which would write it under another
-    // name beside it: the save fails as a save does, and nothing else is written.
+    // Saving writes the file of that very name, not one of another name beside it.
     board()->setSelStart(board()->length());
     board()->setSelText(QStringLiteral("!"));
-    driver.ok();
     save(name);
-    QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Save Error"));
-    QVERIFY(doc().TBChanged());
+    QCOMPARE(driver.count(), 0);
+    QVERIFY(!doc().TBChanged());
     QCOMPARE(nativeEntries(folder), QByteArrayList{"caf\xe9.txt"});
-    QCOMPARE(readNativeFile(latin1), QByteArray("caf\xe9 au lait"));
+    QCOMPARE(readNativeFile(latin1), QByteArray("caf\xe9 au lait!"));
 }
 
 void TestTextBoardFiles::failedSaveChangesNothing_data()
@@ -881,6 +880,7 @@ void TestTextBoardFiles::failedSaveChangesNothing_data()
     // Root may write anywhere, so the failures are ones that hold for root too.
     QTest::newRow("folder is a regular file") << "plain-file/inside.txt";
     QTest::newRow("target is a folder") << "a-folder.quf";
+    QTest::newRow("target is a named pipe") << "a-pipe.TXT";
 }
 
 void TestTextBoardFiles::failedSaveChangesNothing()
@@ -888,6 +888,7 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     QFETCH(QString, target);
     writeAll(path(QStringLiteral("plain-file")), "I am a file");
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a-folder.quf")));
+    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("a-pipe.TXT"))).constData(), 0600) == 0);
     const QString loaded = path(QStringLiteral("loaded.txt"));
     writeAll(loaded, "loaded");
     load(loaded);
@@ -908,6 +909,9 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     QCOMPARE(caption(), title);
     QCOMPARE(readAll(path(QStringLiteral("plain-file"))), QByteArray("I am a file"));
     QVERIFY(QFileInfo(path(QStringLiteral("a-folder.quf"))).isDir());
+    struct stat pipe {};
+    QVERIFY(::lstat(QFile::encodeName(path(QStringLiteral("a-pipe.TXT"))).constData(), &pipe) == 0);
+    QVERIFY(S_ISFIFO(pipe.st_mode));
     QCOMPARE(c().menu->item(QStringLiteral("FileMRU(1)"))->text(), QStringLiteral("&1 loaded.txt"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2); // no temporary left
 }
