@@ -806,7 +806,13 @@ void TextBoardEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     const bool selected = m_buffer.hasSelection();
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    bool clipboardHasText = false;
+    if (m_clipboardHasText) {
+        clipboardHasText = m_clipboardHasText();
+    } else {
+        const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+        clipboardHasText = clipboard && clipboard->hasText();
+    }
     const bool editable = !m_readOnly;
     menu.addAction(menuText("&Undo", QKeySequence::Undo), this, &TextBoardEdit::undo)
         ->setEnabled(editable && m_buffer.canUndo());
@@ -816,7 +822,7 @@ void TextBoardEdit::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(menuText("Cu&t", QKeySequence::Cut), this, &TextBoardEdit::cut)->setEnabled(editable && selected);
     menu.addAction(menuText("&Copy", QKeySequence::Copy), this, &TextBoardEdit::copy)->setEnabled(selected);
     menu.addAction(menuText("&Paste", QKeySequence::Paste), this, &TextBoardEdit::paste)
-        ->setEnabled(editable && clipboard && clipboard->hasText());
+        ->setEnabled(editable && clipboardHasText);
     menu.addAction(menuText("Delete", QKeySequence::UnknownKey), this, [this] { deleteFromCaret(Direction::Forward, Unit::Character); })
         ->setEnabled(editable && selected);
     menu.addSeparator();

@@ -64,6 +64,7 @@ TextBoardEditing::TextBoardEditing(TextBoardEdit &view, const TextBoardCounterCo
     m_commands.onTriggered(QStringLiteral("EditDelete"), this, &TextBoardEditing::EditDelete_Click);
     m_commands.onTriggered(QStringLiteral("EditSelectAll"), this, &TextBoardEditing::EditSelectAll_Click);
     m_view.installEventFilter(this);
+    m_view.setClipboardHasText([this] { return m_clipboard.hasText(); });
 
     // The board starts empty: nothing to save, find, cut or copy.
     setTextCommandsEnabled(false);
