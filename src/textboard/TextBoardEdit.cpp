@@ -52,7 +52,13 @@ bool isTypedText(const QKeyEvent *event)
     const QString text = event->text();
     if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    return text.at(0).isPrint() || text.at(0).isSurrogate() || text == QLatin1String("\t");
+    return text.at(0).isPrint() || text.at(0).isSurrogate();
+}
+
+// Tab passes the focus on, as the classic box does; Ctrl+Tab types a tab.
+bool isTypedTab(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Tab && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 bool isEnter(const QKeyEvent *event)
@@ -634,23 +640,15 @@ bool TextBoardEdit::event(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         const bool own = std::any_of(std::begin(kOwnKeys), std::end(kOwnKeys),
                                      [key](QKeySequence::StandardKey k) { return key->matches(k); });
-        const bool editing = isTypedText(key) || isEnter(key)
+        const bool editing = isTypedText(key) || isEnter(key) || isTypedTab(key)
             || ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier
-                && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab));
+                && key->key() == Qt::Key_Backspace);
         if (own || (editing && !m_readOnly)) {
             key->accept();
             return true;
         }
     }
     return QAbstractScrollArea::event(event);
-}
-
-bool TextBoardEdit::focusNextPrevChild(bool next)
-{
-    // Tab types a tab, as in the classic box; Shift+Tab still leaves it.
-    if (next)
-        return false;
-    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void TextBoardEdit::keyPressEvent(QKeyEvent *event)
@@ -683,6 +681,8 @@ void TextBoardEdit::keyPressEvent(QKeyEvent *event)
         deleteFromCaret(Direction::Forward, Unit::Character);
     else if (isEnter(event))
         insertTyped(QStringLiteral("\r\n"));
+    else if (isTypedTab(event))
+        insertTyped(QStringLiteral("\t"));
     else if (isTypedText(event))
         insertTyped(event->text());
     else {

@@ -121,7 +121,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     enum class Unit { Character, Word };

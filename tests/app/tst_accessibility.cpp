@@ -282,7 +282,10 @@ void TestAccessibility::fontMapCells_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("space") << 0 << 0 << " " << " , Dec 32, Hex 20, Space Bar";
+    // A blank caption is read by what its description says of it.
+    QTest::newRow("space") << 0 << 0 << "Space, Dec 32, Hex 20, Space Bar" << "Space, Dec 32, Hex 20, Space Bar";
+    QTest::newRow("no-break space") << 4 << 16 << "No-break space, Dec 160, Hex A0, Alt+0160"
+                                    << "No-break space, Dec 160, Hex A0, Alt+0160";
     QTest::newRow("A") << 1 << 5 << "A" << "A, Dec 65, Hex 41, A";
     QTest::newRow("tilde") << 3 << 10 << "~" << "~, Dec 126, Hex 7E, ~";
     QTest::newRow("127") << 3 << 11 << "\x7f" << "\x7f, Dec 127, Hex 7F, Alt+0127";
@@ -324,7 +327,11 @@ void TestAccessibility::everyFontMapCellReadsItsCode()
         for (int column = 0; column < 28; ++column) {
             const int cell = row * 28 + column;
             QAccessibleInterface *a = table->cellAt(row, column);
-            QCOMPARE(a->text(QAccessible::Name), grid->cell(cell).caption);
+            // Named by the caption, or where that is blank by the description; never blank.
+            const QString caption = grid->cell(cell).caption;
+            const QString name = a->text(QAccessible::Name);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QString::number(cell)));
+            QCOMPARE(name, caption.trimmed().isEmpty() ? a->text(QAccessible::Description) : caption);
             QCOMPARE(a->text(QAccessible::Description).section(QLatin1String(", "), 1, 1),
                      QStringLiteral("Dec %1").arg(32 + cell));
         }
@@ -374,7 +381,7 @@ void TestAccessibility::templateCells()
 
     // The highlight is the current cell: a move fills it and moves on, the keys move it.
     f.child<QPushButton>("cmdListToMap")->click();
-    CHECK_CELL(map, 0, 0, " ", " , Dec 32, Hex 20, Space Bar");
+    CHECK_CELL(map, 0, 0, "Space, Dec 32, Hex 20, Space Bar", "Space, Dec 32, Hex 20, Space Bar");
     QCOMPARE(map->tableInterface()->selectedCells(), {map->tableInterface()->cellAt(0, 1)});
     holder->setFocus();
     QTest::keyClick(holder, Qt::Key_Down);
@@ -428,6 +435,7 @@ void TestAccessibility::keyboardKeys()
     CHECK_CELL(special, 0, 0, "\x7f", "\x7f, Dec 127, Hex 7F, Alt+0127");
     CHECK_CELL(special, 0, 2, "\u0081", "\u0081, Dec 129, Hex 81, Alt+0129");
     CHECK_CELL(special, 6, 14, "ÿ", "ÿ, Dec 255, Hex FF, Alt+0255");
+    CHECK_CELL(special, 1, 14, "No-break space, Dec 160, Hex A0, Alt+0160", "No-break space, Dec 160, Hex A0, Alt+0160");
     QVERIFY(!special->tableInterface()->cellAt(6, 15));
 }
 

@@ -65,5 +65,15 @@ QString describeCode(const QString &caption, const CodeTable::Row &row)
     if (row[CodeTable::Decimal].isEmpty())
         return QString();
     return QStringLiteral("%1, Dec %2, Hex %3, %4")
-        .arg(caption, row[CodeTable::Decimal], row[CodeTable::Hexadecimal], row[CodeTable::KeyStroke]);
+        .arg(spokenCaption(caption), row[CodeTable::Decimal], row[CodeTable::Hexadecimal], row[CodeTable::KeyStroke]);
+}
+
+QString spokenCaption(const QString &caption)
+{
+    // A symbol font's characters lie at U+F000 + code.
+    if (caption == QLatin1String(" ") || caption == QString(QChar(0xF020)))
+        return QStringLiteral("Space");
+    if (caption == QString(QChar(0x00A0)))
+        return QStringLiteral("No-break space");
+    return caption;
 }
