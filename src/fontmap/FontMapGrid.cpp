@@ -204,5 +204,5 @@ void FontMapGrid::focusInEvent(QFocusEvent *event)
 {
     // Qt repaints the widget for the frame.
     QWidget::focusInEvent(event);
-    CellTableAccessible::focusTaken(this, m_currentCell);
+    CellTableAccessible::focusTaken(this);
 }

@@ -146,5 +146,5 @@ void ExtendedCharPanel::keyPressEvent(QKeyEvent *event)
 void ExtendedCharPanel::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    CellTableAccessible::focusTaken(this, m_current - 1);
+    CellTableAccessible::focusTaken(this);
 }

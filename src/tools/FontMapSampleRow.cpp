@@ -205,5 +205,5 @@ void FontMapSampleRow::keyPressEvent(QKeyEvent *event)
 void FontMapSampleRow::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    CellTableAccessible::focusTaken(this, m_currentCell);
+    CellTableAccessible::focusTaken(this);
 }

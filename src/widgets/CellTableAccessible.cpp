@@ -126,11 +126,20 @@ void CellTableAccessible::currentCellChanged(QWidget *widget, int cell)
         notify(widget, cell, QAccessible::Focus);
 }
 
-void CellTableAccessible::focusTaken(QWidget *widget, int cell)
+void CellTableAccessible::focusTaken(QWidget *widget)
 {
-    // After the widget's own focus event, so that a reader speaks the cell rather than the table.
-    if (QAccessible::isActive() && cell >= 0 && widget->hasFocus())
-        notify(widget, cell, QAccessible::Focus);
+    if (!QAccessible::isActive())
+        return;
+    // Told once Qt has told of the widget's own focus, so that a reader speaks the cell that
+    // holds it last rather than the table.
+    QMetaObject::invokeMethod(
+        widget,
+        [widget] {
+            const auto *table = dynamic_cast<CellTableAccessible *>(QAccessible::queryAccessibleInterface(widget));
+            if (table && widget->hasFocus() && table->currentCell() >= 0)
+                notify(widget, table->currentCell(), QAccessible::Focus);
+        },
+        Qt::QueuedConnection);
 }
 
 QString CellTableAccessible::cellDescription(int) const

@@ -25,7 +25,7 @@ public:
     // widget has the focus); the widget took the focus, which its current cell holds.
     static void cellChanged(QWidget *widget, int cell);
     static void currentCellChanged(QWidget *widget, int cell);
-    static void focusTaken(QWidget *widget, int cell);
+    static void focusTaken(QWidget *widget);
 
     // The cells, numbered from 0 row by row.
     int cellCount() const { return m_cellCount; }
