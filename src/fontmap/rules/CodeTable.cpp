@@ -75,5 +75,11 @@ QString spokenCaption(const QString &caption)
         return QStringLiteral("Space");
     if (caption == QString(QChar(0x00A0)))
         return QStringLiteral("No-break space");
+    // Shown as a hyphen, read as nothing.
+    if (caption == QString(QChar(0x00AD)))
+        return QStringLiteral("Soft hyphen");
+    // 127 and the codes the character set leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+    if (caption.size() == 1 && caption.at(0).category() == QChar::Other_Control)
+        return QStringLiteral("Control character");
     return caption;
 }

@@ -49,7 +49,8 @@ private:
 QString describeCode(const QString &caption, const CodeTable::Row &row);
 
 // A caption as a listener hears it: a space (of an ordinary or a symbol font) as "Space", a
-// no-break space as "No-break space", any other caption as it is.
+// no-break space as "No-break space", the soft hyphen as "Soft hyphen", a control character (which a cell shows as a box, if at
+// all) as "Control character", any other caption as it is.
 QString spokenCaption(const QString &caption);
 
 // The keystroke label of the standard map, the key that types the code in any font: "Space
