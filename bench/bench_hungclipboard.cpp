@@ -40,10 +40,13 @@ void BenchHungClipboard::keystroke()
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
     std::unique_ptr<SilentClipboardOwner> owner;
+    int asked = 0;
     if (hungOwner) {
+        // The program hears of the new owner and asks it once at most.
         owner = std::make_unique<SilentClipboardOwner>();
         QVERIFY(owner->valid());
-        QVERIFY(owner->waitUntilAsked());
+        owner->waitUntilAsked(1, 10);
+        asked = owner->requests();
     }
     TextBoardEdit *board = f.controls().TextBoard;
     board->setFocus();
@@ -51,7 +54,7 @@ void BenchHungClipboard::keystroke()
         QTest::keyClick(board, Qt::Key_A);
     }
     if (owner)
-        qDebug("clipboard requests while typing: %d", owner->requests() - 1);
+        qDebug("clipboard requests while typing: %d", owner->requests() - asked);
 }
 
 QUORVIL_TEST_MAIN(BenchHungClipboard)
