@@ -16,10 +16,8 @@ class TestGridSteps : public QObject
 private Q_SLOTS:
     void keys_data();
     void keys();
-    void shortLastRow_data();
-    void shortLastRow();
-    void oneRow_data();
-    void oneRow();
+    void moves_data();
+    void moves();
 };
 
 void TestGridSteps::keys_data()
@@ -48,57 +46,54 @@ void TestGridSteps::keys()
         QCOMPARE(int(*made), step);
 }
 
-void TestGridSteps::shortLastRow_data()
+void TestGridSteps::moves_data()
 {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("to");
+    const auto grid = [](const char *grid, int count, int columns) {
+        return [=](const char *name, int from, Step step, int to) {
+            QTest::addRow("%s: %s", grid, name) << count << columns << from << step << to;
+        };
+    };
     // 129 cells: six rows of 19 (0..113) and a last row of 15 (114..128).
-    QTest::addColumn<int>("from");
-    QTest::addColumn<Step>("step");
-    QTest::addColumn<int>("to");
-    QTest::newRow("Down into the short row") << 100 << Step::Down << 119;
-    QTest::newRow("Down from the short row to the next column's top") << 119 << Step::Down << 6;
-    QTest::newRow("Down past a column without a last-row cell") << 110 << Step::Down << 16;
-    QTest::newRow("Up from the top to the short row's cell") << 5 << Step::Up << 118;
-    QTest::newRow("Up from the top to a column ending above") << 17 << Step::Up << 111;
-    QTest::newRow("Up from the first cell to the last column's bottom") << 0 << Step::Up << 113;
-    QTest::newRow("Down from the last column's bottom to the first cell") << 113 << Step::Down << 0;
-    QTest::newRow("Right from the last cell to the first") << 128 << Step::Right << 0;
-    QTest::newRow("Left from the first cell to the last") << 0 << Step::Left << 128;
-    QTest::newRow("End") << 3 << Step::End << 128;
-    QTest::newRow("Page Down in a column with a last-row cell") << 3 << Step::PageDown << 117;
-    QTest::newRow("Page Down in a column ending above") << 16 << Step::PageDown << 111;
-    QTest::newRow("Page Up") << 111 << Step::PageUp << 16;
+    const auto special = grid("special characters", 129, 19);
+    special("Down into the short row", 100, Step::Down, 119);
+    special("Down from the short row to the next column's top", 119, Step::Down, 6);
+    special("Down past a column without a last-row cell", 110, Step::Down, 16);
+    special("Up from the top to the short row's cell", 5, Step::Up, 118);
+    special("Up from the top to a column ending above", 17, Step::Up, 111);
+    special("Up from the first cell to the last column's bottom", 0, Step::Up, 113);
+    special("Down from the last column's bottom to the first cell", 113, Step::Down, 0);
+    special("Right from the last cell to the first", 128, Step::Right, 0);
+    special("Left from the first cell to the last", 0, Step::Left, 128);
+    special("End", 3, Step::End, 128);
+    special("Page Down in a column with a last-row cell", 3, Step::PageDown, 117);
+    special("Page Down in a column ending above", 16, Step::PageDown, 111);
+    special("Page Up", 111, Step::PageUp, 16);
+    // The Options dialog's sample row: 13 cells in one row.
+    const auto row = grid("sample row", 13, 13);
+    row("Right", 4, Step::Right, 5);
+    row("Right from the last cell", 12, Step::Right, 0);
+    row("Left from the first cell", 0, Step::Left, 12);
+    row("Up stays", 4, Step::Up, 4);
+    row("Down stays", 4, Step::Down, 4);
+    row("Page Up stays", 4, Step::PageUp, 4);
+    row("Page Down stays", 4, Step::PageDown, 4);
+    row("Home", 4, Step::Home, 0);
+    row("End", 4, Step::End, 12);
 }
 
-void TestGridSteps::shortLastRow()
+void TestGridSteps::moves()
 {
+    QFETCH(int, count);
+    QFETCH(int, columns);
     QFETCH(int, from);
     QFETCH(Step, step);
     QFETCH(int, to);
-    QCOMPARE(GridSteps::neighbour(from, step, {129, 19}), to);
-}
-
-void TestGridSteps::oneRow_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<Step>("step");
-    QTest::addColumn<int>("to");
-    QTest::newRow("Right") << 4 << Step::Right << 5;
-    QTest::newRow("Right from the last cell") << 12 << Step::Right << 0;
-    QTest::newRow("Left from the first cell") << 0 << Step::Left << 12;
-    QTest::newRow("Up stays") << 4 << Step::Up << 4;
-    QTest::newRow("Down stays") << 4 << Step::Down << 4;
-    QTest::newRow("Page Up stays") << 4 << Step::PageUp << 4;
-    QTest::newRow("Page Down stays") << 4 << Step::PageDown << 4;
-    QTest::newRow("Home") << 4 << Step::Home << 0;
-    QTest::newRow("End") << 4 << Step::End << 12;
-}
-
-void TestGridSteps::oneRow()
-{
-    QFETCH(int, from);
-    QFETCH(Step, step);
-    QFETCH(int, to);
-    QCOMPARE(GridSteps::neighbour(from, step, {13, 13}), to);
+    QCOMPARE(GridSteps::neighbour(from, step, {count, columns}), to);
 }
 
 QTEST_GUILESS_MAIN(TestGridSteps)
