@@ -806,11 +806,14 @@ void Quorvil::SetupMenusAndHelp()
 
 void Quorvil::SetTabOrder(bool findFrameShown)
 {
+    // The FontMap follows the TextBoard, which passes Tab on: a character is a Tab away.
     if (findFrameShown)
-        chainTabOrder({m_c.TextBoard, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider, m_c.FindString,
-                       m_c.FindOpt[0], m_c.FindOpt[1], m_c.FindNextButton, m_c.CloseFindButton, m_c.sldSetFMapSize});
+        chainTabOrder({m_c.TextBoard, m_c.FMapContainer, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider,
+                       m_c.FindString, m_c.FindOpt[0], m_c.FindOpt[1], m_c.FindNextButton, m_c.CloseFindButton,
+                       m_c.sldSetFMapSize});
     else
-        chainTabOrder({m_c.TextBoard, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider, m_c.sldSetFMapSize});
+        chainTabOrder({m_c.TextBoard, m_c.FMapContainer, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider,
+                       m_c.sldSetFMapSize});
 }
 
 void Quorvil::LoadCFMap(const QString &path)

@@ -154,7 +154,9 @@ void Keyboard::setTabOrder()
     QWidget::setTabOrder(m_cmdOK, m_cmbFontName);
     QWidget::setTabOrder(m_cmbFontName, m_sldFontSize);
     QWidget::setTabOrder(m_sldFontSize, m_chkSplChar);
-    QWidget::setTabOrder(m_chkSplChar, m_cmdSetFont);
+    // The special characters, while shown, follow the box that shows them.
+    QWidget::setTabOrder(m_chkSplChar, m_picSplChar);
+    QWidget::setTabOrder(m_picSplChar, m_cmdSetFont);
     m_cmdOK->setFocus(Qt::OtherFocusReason);
 }
 

@@ -188,7 +188,8 @@ void OptionsDialog::SSTabOption_Click()
         setTabStop(taken, true);
         order.append(taken);
     }
-    order << m_c.OCharButtonScroll << m_c.cmdOK << m_c.cmdCancel;
+    // The sample row's cells before its scroll bar.
+    order << m_c.OCharButton << m_c.OCharButtonScroll << m_c.cmdOK << m_c.cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

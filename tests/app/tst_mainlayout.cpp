@@ -731,7 +731,8 @@ void TestMainLayout::tabOrder()
     MainWindowFixture f(1024, 768, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
     QuorvilControls &c = f.controls();
-    const QList<QWidget *> main{c.TextBoard, c.ZoomSizeSlider, c.FontNameCombo, c.FontSizeSlider, c.sldSetFMapSize};
+    const QList<QWidget *> main{c.TextBoard, c.FMapContainer, c.ZoomSizeSlider, c.FontNameCombo, c.FontSizeSlider,
+                                c.sldSetFMapSize};
     QList<QWidget *> order;
     QWidget *w = c.TextBoard;
     do {

@@ -524,8 +524,9 @@ void TestOptions::keyboardOrderPerTab_data()
     QTest::addColumn<QStringList>("order");
 
     const QStringList frame{QStringLiteral("ChgFont"), QStringLiteral("OFontSizeSlider")};
-    const QStringList end{QStringLiteral("OCharButtonScroll"), QStringLiteral("cmdOK"), QStringLiteral("cmdCancel"),
-                          QStringLiteral("ChgFont")};
+    // The sample row's cells, then its scroll bar.
+    const QStringList end{QStringLiteral("OCharButton"), QStringLiteral("OCharButtonScroll"), QStringLiteral("cmdOK"),
+                          QStringLiteral("cmdCancel"), QStringLiteral("ChgFont")};
     const auto order = [&](const char *tab) { return frame + QString::fromLatin1(tab).split(QLatin1Char(' ')) + end; };
     QTest::newRow("TextBoard") << 0
                                << order("OFFontBold OFFontItalic OFFontUnderline OFFontStrikethrough ChgTBFColor "
