@@ -9,6 +9,7 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/CaptionedValues.h"
 #include "widgets/CoolBar.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FormDesign.h"
 #include "widgets/TagToolTips.h"
 #include "widgets/MainMenu.h"
@@ -298,7 +299,7 @@ QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &a)
 {
     QuorvilControls c;
     // The design's own font, for every control that does not choose another.
-    window->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    window->setFont(DesignFonts::form());
     c.menu = new MainMenu(window->menuBar(), a, window);
     addMenuTable(*c.menu);
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRect>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,7 @@ public:
         QColor textColor;
         QColor backColor;
         bool closed = false;          // the box went away after the answer
+        QRect frame;                  // where it stood on the screen, its frame included
     };
 
     MessageDriver();
