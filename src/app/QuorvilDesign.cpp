@@ -26,6 +26,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 
@@ -303,9 +304,16 @@ QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &a)
     c.menu = new MainMenu(window->menuBar(), a, window);
     addMenuTable(*c.menu);
 
-    auto *client = new QWidget(window);
+    // The client area scrolls only where the screen cannot hold the window's layout.
+    auto *scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("ClientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    auto *client = new QWidget;
     client->setObjectName(QStringLiteral("Client"));
-    window->setCentralWidget(client);
+    scroller->setWidget(client);
+    window->setCentralWidget(scroller);
 
     buildTopBar(c, a, client);
     buildViews(c, a, client);

@@ -44,7 +44,7 @@ struct Layout
 Layout layoutOf(MainWindowFixture &f)
 {
     Layout l;
-    for (QWidget *w : f.window().centralWidget()->findChildren<QWidget *>()) {
+    for (QWidget *w : f.window().findChild<QWidget *>(QStringLiteral("Client"))->findChildren<QWidget *>()) {
         // Named controls, not the parts Qt names inside them.
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
             l.controls.insert(w->objectName(), Twips::rect(w));
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void userResizeKeepsWidths();
     void savedStepOutsideScreen_data();
     void savedStepOutsideScreen();
-    void narrowerScreenShrinksMapAtNextResize();
+    void narrowerScreenShrinksMapAtOnce();
     void sizeCommandAfterScreenChange();
     void narrowerScreenThanLastTime();
     void savedWindowHeight_data();
@@ -320,14 +320,15 @@ void TestMainLayout::savedStepOutsideScreen()
     QCOMPARE(top(c.LLVContainer), bottom(c.FMapContainer));
 }
 
-void TestMainLayout::narrowerScreenShrinksMapAtNextResize()
+void TestMainLayout::narrowerScreenShrinksMapAtOnce()
 {
+    // The map comes down to the largest step the new screen allows when the screen changes,
+    // not at the window's next resize: the window is never left larger than the screen.
     MainWindowFixture f(1280, 1024, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
     setStep(f, 15);
     f.display.setScreen(1024, 768);
     QCOMPARE(f.state().fontMap.MaxSizeIndex(), 9);
-    f.window().resize(f.window().size() - QSize(10, 10));
     QCOMPARE(f.state().LastScreenWidth, 1024);
     QCOMPARE(f.state().fontMap.SizeIndex(), 9);
     QuorvilControls &c = f.controls();
@@ -546,25 +547,35 @@ void TestMainLayout::splitBarDragMovesEverything()
 void TestMainLayout::splitBarDragBeyondLimitsIsDropped_data()
 {
     QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("windowTop"); // pixels
     // Step 8 on a 1024-pixel-high work area: the map is 301 pixels high, so the bar's lowest
-    // top is 1024 - 301 - 72 = 651 pixels, 375 below its highest.
-    QTest::newRow("above the highest place") << -1;
-    QTest::newRow("below the lowest place") << 376;
-    QTest::newRow("to the lowest place") << 375;
+    // top is 1024 - 301 - 72 = 651 pixels, 375 below its highest, where the window (648 pixels
+    // high at first) stands at the top of the area.
+    QTest::newRow("above the highest place") << -1 << 0;
+    QTest::newRow("below the lowest place") << 376 << 0;
+    QTest::newRow("to the lowest place") << 375 << 0;
+    // The window grows with the bar and stays where it is during a drag: 100 pixels lower,
+    // its bottom reaches the area's bottom 100 pixels sooner.
+    QTest::newRow("the window lower, past the area's bottom") << 277 << 100;
+    QTest::newRow("the window lower, to the area's bottom") << 276 << 100;
 }
 
 void TestMainLayout::splitBarDragBeyondLimitsIsDropped()
 {
     QFETCH(int, pixels);
+    QFETCH(int, windowTop);
     MainWindowFixture f(1280, 1024, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
+    f.window().move(0, windowTop);
     QCOMPARE(Twips::height(f.controls().FMapContainer), 301 * kPx);
+    QCOMPARE(f.window().formHeight(), 648 * kPx);
     const Layout before = layoutOf(f);
     dragSplitBar(f, pixels);
-    const bool inside = pixels == 375;
-    QCOMPARE(top(f.controls().SplitBar), (inside ? 651 : 276) * kPx);
+    const bool inside = pixels == 375 || pixels == 276;
+    QCOMPARE(top(f.controls().SplitBar), (inside ? 276 + pixels : 276) * kPx);
     if (!inside)
         QCOMPARE(moved(before, layoutOf(f)), QStringList());
+    QVERIFY(f.window().formTop() + f.window().formHeight() <= 1024 * kPx);
 }
 
 void TestMainLayout::splitBarDoubleClickPair()
@@ -587,11 +598,12 @@ void TestMainLayout::splitBarDoubleClickPair()
 
 void TestMainLayout::splitBarDoubleClickOnShortScreen()
 {
-    // A 600-pixel-high work area under a map of 301 pixels: the lowest place (227 pixels) lies
-    // above the bar. A double-click there leaves everything as it is, however often.
-    MainWindowFixture f(1280, 600, Store::Seeded, Fonts::Fake);
+    // A work area lower than the designed window (560 pixels) under the designed map of 245
+    // pixels: the lowest place (243 pixels) lies above the bar. A double-click there leaves
+    // everything as it is, however often.
+    MainWindowFixture f(1280, 560, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
-    QCOMPARE(f.state().fontMap.SizeIndex(), 8);
+    QCOMPARE(f.state().fontMap.SizeIndex(), 1);
     const Layout before = layoutOf(f);
     doubleClickSplitBar(f);
     doubleClickSplitBar(f);

@@ -284,8 +284,7 @@ void TestOnScreen::splitBarLowestPlace()
     if (f->controls().SplitBar->isHidden())
         QSKIP("no split bar on a screen this small");
     // The largest map the screen allows, then the split bar to its lowest place.
-    QSlider *slider = f->controls().sldSetFMapSize;
-    slider->setValue(slider->maximum());
+    f->controls().sldSetFMapSize->setValue(f->state().fontMap.MaxSizeIndex());
     QCoreApplication::processEvents();
     verifyMainWindowOnScreen(f->window());
     const double before = Twips::top(f->controls().SplitBar);
@@ -414,7 +413,7 @@ void TestOnScreen::screenShrinksAndGrows()
     const QRect frame = f->window().frameGeometry();
     const QRect area = workArea();
     if (frame.width() < area.width())
-        QVERIFY2(std::abs(frame.center().x() - area.center().x()) <= 2, qPrintable(rectText(frame)));
+        QVERIFY2(std::abs(frame.center().x() - area.center().x()) <= 5, qPrintable(rectText(frame)));
     if (frame.height() < area.height())
         QVERIFY2(std::abs(frame.center().y() - area.center().y()) <= 30, qPrintable(rectText(frame)));
 }

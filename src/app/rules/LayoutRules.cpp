@@ -1,5 +1,6 @@
 #include "app/rules/LayoutRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace LayoutRules {
@@ -12,6 +13,11 @@ QSizeF standardWindowSize(int index, double twipsPerPixelX, double twipsPerPixel
 SplitBarLimits splitBarLimits(double workAreaHeight, double fontMapHeight, double twipsPerPixelY)
 {
     return {kSplitBarHighestPx * twipsPerPixelY, workAreaHeight - fontMapHeight - 72 * twipsPerPixelY};
+}
+
+SplitBarLimits keepingWindowInside(const SplitBarLimits &limits, double barTop, double room)
+{
+    return {limits.highest, std::min(limits.lowest, barTop + room)};
 }
 
 std::optional<int> splitBarDragDelta(double barTop, double pointerY, const SplitBarLimits &limits,
