@@ -72,8 +72,8 @@ void WindowOnScreen::resized()
 {
     if (m_window.size() == m_applied)
         return;
+    // A client area that scrolls keeps scrolling until the window holds it all.
     m_form = m_applied = m_window.size();
-    m_scroller.widget()->setMinimumSize(0, 0);
 }
 
 void WindowOnScreen::moveTo(const QPoint &topLeft)

@@ -27,7 +27,7 @@ public:
     // when it now reaches past the area's edge.
     void setFormSize(const QSize &size);
     // The window's resize event: a size that the layout did not give it (the user's or the
-    // window manager's) becomes its form size.
+    // window manager's) becomes its form size; a client area that scrolls keeps its size.
     void resized();
 
     // Moves the window's frame to `topLeft`, or as near to it as lies inside the work area.
