@@ -284,22 +284,26 @@ void TestMainLayout::userResizeKeepsWidths()
 
 void TestMainLayout::savedStepOutsideScreen_data()
 {
+    QTest::addColumn<int>("height"); // of the 1024-pixel-wide screen
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("told");
-    QTest::newRow("from a larger screen") << 20 << 9 << true;
-    QTest::newRow("largest") << 9 << 9 << false;
-    QTest::newRow("zero") << 0 << 1 << false;
-    QTest::newRow("negative") << -5 << 1 << false;
-    QTest::newRow("largest 32-bit number") << 2147483647 << 9 << true;
+    QTest::newRow("from a larger screen") << 768 << 20 << 9 << true;
+    QTest::newRow("largest") << 768 << 9 << 9 << false;
+    QTest::newRow("zero") << 768 << 0 << 1 << false;
+    QTest::newRow("negative") << 768 << -5 << 1 << false;
+    QTest::newRow("largest 32-bit number") << 768 << 2147483647 << 9 << true;
+    // 640 pixels hold the window of step 7 (592 + 8 x 6 pixels high), not that of step 9.
+    QTest::newRow("from a taller screen") << 640 << 9 << 7 << true;
 }
 
 void TestMainLayout::savedStepOutsideScreen()
 {
+    QFETCH(int, height);
     QFETCH(int, stored);
     QFETCH(int, step);
     QFETCH(bool, told);
-    MainWindowFixture f(1024, 768, Store::Seeded, Fonts::Fake);
+    MainWindowFixture f(1024, height, Store::Seeded, Fonts::Fake);
     setStoredSizeIndex(f, stored);
     MessageDriver driver;
     driver.ok();
@@ -309,7 +313,7 @@ void TestMainLayout::savedStepOutsideScreen()
         QCOMPARE(driver.last().title, QStringLiteral("Quorvil FontMap Size Error"));
     QuorvilControls &c = f.controls();
     QCOMPARE(f.state().fontMap.SizeIndex(), step);
-    QCOMPARE(f.state().fontMap.MaxSizeIndex(), 9);
+    QCOMPARE(f.state().fontMap.MaxSizeIndex(), height == 768 ? 9 : 7);
     QCOMPARE(f.state().LastScreenWidth, 1024);
     QCOMPARE(c.sldSetFMapSize->value(), step);
     QCOMPARE(c.lblSetFMapSizeNumber->text(), QString::number(step));
@@ -318,6 +322,7 @@ void TestMainLayout::savedStepOutsideScreen()
     QCOMPARE(f.window().formWidth(), (780 + 28 * (step - 1)) * kPx);
     QCOMPARE(Twips::width(c.TextBoard), (623 + 28 * (step - 1)) * kPx);
     QCOMPARE(top(c.LLVContainer), bottom(c.FMapContainer));
+    QVERIFY(f.window().formTop() + f.window().formHeight() <= height * kPx);
 }
 
 void TestMainLayout::narrowerScreenShrinksMapAtOnce()
