@@ -17,6 +17,7 @@
 #include "fontmap/CustomMap.h"
 #include "fontmap/FMColorPalette.h"
 #include "fontmap/FontMapGrid.h"
+#include "platform/CommonDialogQt.h"
 #include "platform/QtDisplay.h"
 #include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardEdit.h"
@@ -28,8 +29,10 @@
 #include "widgets/Message.h"
 #include "widgets/Twips.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -171,6 +174,7 @@ private:
     void seedStore();
 
     std::unique_ptr<QtDisplay> m_display;
+    std::unique_ptr<QtCommonDialog> m_dialogs;
 };
 
 void TestOnScreen::init()
@@ -183,6 +187,7 @@ void TestOnScreen::init()
 
 void TestOnScreen::cleanup()
 {
+    m_dialogs.reset();
     m_display.reset();
 }
 
@@ -203,6 +208,9 @@ std::unique_ptr<MainWindowFixture> TestOnScreen::started()
     seedStore();
     auto f = std::make_unique<MainWindowFixture>(1024, 768, Store::AsItIs, Fonts::Fake);
     f->displayService = m_display.get();
+    // Qt's own file and print dialogs, as the program shows them.
+    m_dialogs = std::make_unique<QtCommonDialog>(f->fonts, f->shell);
+    f->dialogService = m_dialogs.get();
     if (!f->start())
         return nullptr;
     return f;
@@ -307,6 +315,8 @@ void TestOnScreen::dialogsOpenOnScreen_data()
     QTest::newRow("TextBoard colour picker") << QStringLiteral("FFontColor");
     QTest::newRow("About") << QStringLiteral("HelpAbout");
     QTest::newRow("message box") << QStringLiteral("EditFind");
+    QTest::newRow("file dialog") << QStringLiteral("FileLoad");
+    QTest::newRow("print dialog") << QStringLiteral("ToolsPrint");
 }
 
 void TestOnScreen::dialogsOpenOnScreen()
@@ -334,7 +344,12 @@ void TestOnScreen::dialogsOpenOnScreen()
         frame = openingFrame<TBColorPicker>(*f, command);
     else if (command == QLatin1String("HelpAbout"))
         frame = openingFrame<About>(*f, command);
-    else {
+    else if (command == QLatin1String("FileLoad"))
+        frame = openingFrame<QFileDialog>(*f, command);
+    else if (command == QLatin1String("ToolsPrint")) {
+        f->controls().TextBoard->setText(QStringLiteral("text"));
+        frame = openingFrame<QPrintDialog>(*f, command);
+    } else {
         // Find with an empty TextBoard has nothing to find: it says so in a message.
         f->controls().TextBoard->setText(QStringLiteral("text"));
         f->window().runCommand(QStringLiteral("EditFind"));
