@@ -416,6 +416,20 @@ void TestOnScreen::screenShrinksAndGrows()
         QVERIFY(!f->window().ended());
         // The window stays where the user can reach it, as much of it as the screen holds.
         VERIFY_INSIDE_WORK_AREA(QStringLiteral("the main window"), f->window().frameGeometry());
+        // The FontBrowser cannot be smaller than 720 pixels across: it opens with its buttons
+        // on the screen.
+        QStringList buttonsOff;
+        auto guard = WhenModal::run<FontBrowser>([&](FontBrowser *w) {
+            for (const char *name : {"OkButton", "SetFontButton"}) {
+                auto *button = w->findChild<QPushButton *>(QString::fromLatin1(name));
+                if (!workArea().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    buttonsOff.append(QString::fromLatin1(name));
+            }
+            w->close();
+            return true;
+        });
+        f->window().commands().trigger(QStringLiteral("ToolsFB"));
+        QCOMPARE(buttonsOff, QStringList());
     } else {
         verifyMainWindowOnScreen(f->window());
     }
