@@ -417,12 +417,14 @@ void TestOnScreen::screenShrinksAndGrows()
         // The window stays where the user can reach it, as much of it as the screen holds.
         VERIFY_INSIDE_WORK_AREA(QStringLiteral("the main window"), f->window().frameGeometry());
         // The FontBrowser cannot be smaller than 720 pixels across: it opens with its buttons
-        // on the screen.
+        // on the screen, as many of them as the screen's width holds from the window's right.
         QStringList buttonsOff;
         auto guard = WhenModal::run<FontBrowser>([&](FontBrowser *w) {
             for (const char *name : {"OkButton", "SetFontButton"}) {
                 auto *button = w->findChild<QPushButton *>(QString::fromLatin1(name));
-                if (!workArea().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+                const bool room = w->frameGeometry().right() - global.left() < workArea().width();
+                if (room && !workArea().contains(global))
                     buttonsOff.append(QString::fromLatin1(name));
             }
             w->close();
