@@ -14,6 +14,7 @@
 #include "platform/FontCatalog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/Message.h"
 #include "widgets/ModalDialog.h"
@@ -99,6 +100,8 @@ CustomMap::CustomMap(const Services &services, CustomMapFileSlot &slot, const Fo
 {
     setObjectName(QStringLiteral("CustomMap"));
     setWindowTitle(kNewCaption);
+    // The form's own font, whatever the desktop's: its controls are laid out for it.
+    setFont(DesignFonts::form());
     m_c = buildCustomMapControls(this);
     Form_Load();
 }

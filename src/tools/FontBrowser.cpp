@@ -8,6 +8,7 @@
 #include "tools/SampleSheetView.h"
 #include "tools/SetFontQuestion.h"
 #include "tools/rules/SampleSheet.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/FormFrame.h"
 #include "widgets/Pictures.h"
@@ -36,8 +37,6 @@ constexpr double kFirstCountTop = 255;
 constexpr double kCountPitch = 225;
 constexpr double kCountHeight = 210;
 
-const QString kNameLabelFamily = QStringLiteral("Verdana");
-
 QLabel *plainLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
@@ -62,6 +61,8 @@ FontBrowser::FontBrowser(const Services &services, const FontListEntries &fontLi
 {
     setObjectName(QStringLiteral("FontBrowser"));
     setWindowTitle(QStringLiteral("Quorvil Font Browser"));
+    // The form's own font, whatever the desktop's: its controls are laid out for it.
+    setFont(DesignFonts::form());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
     m_layout.setScreen(m_services.display->workArea().size());
@@ -247,9 +248,7 @@ void FontBrowser::ShowFontSample(const QString &fontName)
 
 QFont FontBrowser::nameLabelFont(int points) const
 {
-    QFont f(kNameLabelFamily);
-    f.setPointSize(points);
-    return f;
+    return DesignFonts::verdana(points);
 }
 
 double FontBrowser::nameLabelWidth(int points) const

@@ -6,6 +6,7 @@
 #include "platform/FontCatalog.h"
 #include "tools/ExtendedCharPanel.h"
 #include "tools/SetFontQuestion.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/Message.h"
 #include "widgets/SizeNumberEdit.h"
@@ -80,6 +81,8 @@ Keyboard::Keyboard(const Services &services, const FontListEntries &fontList, co
 {
     setObjectName(QStringLiteral("Keyboard"));
     setWindowTitle(QStringLiteral("Keyboard Layout Viewer"));
+    // The form's own font, whatever the desktop's: its controls are laid out for it.
+    setFont(DesignFonts::form());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(kClientArea.size());
     buildControls();
