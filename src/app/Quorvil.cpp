@@ -25,6 +25,7 @@
 #include "fontmap/FontMapCommands.h"
 #include "fontmap/FontMapGrid.h"
 #include "fontmap/FontMapViews.h"
+#include "platform/Clipboard.h"
 #include "platform/DisplayService.h"
 #include "platform/FileChecks.h"
 #include "textboard/FindCommands.h"
@@ -41,6 +42,7 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/CoolBar.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/FormFrame.h"
 #include "widgets/MainMenu.h"
 #include "widgets/Message.h"
@@ -389,6 +391,12 @@ bool Quorvil::start()
     // The first showing is a resize of its own, whatever size the window already has: it
     // puts the split bar over the FontMap and the box and the status bar under it.
     Form_Resize();
+    // Asking what the clipboard holds may wait on another program: the question comes once
+    // the first frame is out, and Paste then follows the answer.
+    afterFirstFrame(this, this, [this] {
+        m_services.clipboard->refresh();
+        m_editing->UpdateEditCommands();
+    });
     // The first activation follows the first showing.
     QMetaObject::invokeMethod(this, &Quorvil::Form_Activate, Qt::QueuedConnection);
     return true;

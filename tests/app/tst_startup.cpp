@@ -16,11 +16,13 @@
 #include "core/RegistryFunctions.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FontMapGrid.h"
+#include "platform/Clipboard.h"
 #include "platform/FileChecks.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
 #include "widgets/ToolBar.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void screenCheck_data();
     void screenCheck();
     void captionAfterActivation();
+    void pasteFollowsTheClipboardAfterTheFirstFrame();
     void exitWarning();
     void storedInitialValuesShown_data();
     void storedInitialValuesShown();
@@ -110,6 +113,19 @@ void TestStartup::captionAfterActivation()
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Quorvil Version 3.0.0 RC2"));
     QVERIFY(f.controls().SampleText[1]->text().startsWith(globals().gCreditLine));
     QVERIFY(!f.state().FirstActivate);
+}
+
+void TestStartup::pasteFollowsTheClipboardAfterTheFirstFrame()
+{
+    // The clipboard is asked once the window's first frame is out; Paste then follows it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("another program's text"));
+    MainWindowFixture f;
+    SystemClipboard system;
+    f.clipboardService = &system;
+    QVERIFY(f.start());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QTRY_VERIFY(f.controls().TextEditTB->isButtonEnabled(QStringLiteral("Paste")));
+    QGuiApplication::clipboard()->clear();
 }
 
 void TestStartup::exitWarning()
