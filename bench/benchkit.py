@@ -3,8 +3,8 @@ first run has filled, fonts generated at run time under a private fontconfig con
 starting a probe program and reading the moments it reports, and summaries of the figures.
 
 A probe (bench/startup/*.cpp) prints one "phase <name> <nanoseconds on the monotonic clock>"
-line per moment and "memory rss <kilobytes>" lines; `run` gives them as ms after the launch and
-as MB."""
+line per moment, "memory rss <kilobytes>" and "memory cpu <microseconds>" lines; `run` gives
+them as ms after the launch, as MB and as ms of processor time."""
 import contextlib
 import os
 import shutil
@@ -79,7 +79,8 @@ def run(command, env):
         if len(parts) == 3 and parts[0] == "phase":
             phases[parts[1]] = (int(parts[2]) - launched) / 1e6
         elif len(parts) == 3 and parts[0] == "memory":
-            phases[parts[1]] = int(parts[2]) / 1024  # the last one: after all the probe did
+            # the last one: after all the probe did
+            phases[parts[1]] = int(parts[2]) / (1024 if parts[1] == "rss" else 1000)
     return phases
 
 

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <functional>
 
+#include <sys/resource.h>
+
 // What a start-up program under measurement reports: the moments of its phases on the
 // monotonic clock (the one its launcher reads before it starts the program), one
 // "phase <name> <nanoseconds>" line each, ending with the window mapped and the first
@@ -26,9 +28,23 @@ inline void mark(const char *phase)
     std::fflush(stdout);
 }
 
-// The process's resident memory now, as one "memory rss <kilobytes>" line.
+// The processor time the process's threads have used so far, as one "memory <name>
+// <microseconds>" line: a figure that a loaded machine disturbs less than the time on the clock.
+inline void markCpu(const char *name)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec
+                     + usage.ru_stime.tv_usec;
+    std::printf("memory %s %ld\n", name, cpu);
+    std::fflush(stdout);
+}
+
+// The processor time so far ("memory cpu") and the resident memory now, as one "memory rss
+// <kilobytes>" line.
 inline void markMemory()
 {
+    markCpu("cpu");
     long kilobytes = 0;
     if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
         char line[256];

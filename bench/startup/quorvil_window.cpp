@@ -2,7 +2,7 @@
 // src/app/main.cpp starts it; once its first frame is out and start-up's later work has run,
 // the command that opens the window runs (as its key or click runs it), and the moments from
 // the command to the window mapped and to its first complete frame are reported, with the
-// resident memory then. Started by bench/first-opening.
+// processor time and the resident memory then. Started by bench/first-opening.
 //   quorvil_window COMMAND [--shot FILE]   e.g. ToolsFB, ToolsOpt, ToolsKB, FileCFMNew, FMFColor
 //   quorvil_window --shot FILE             the main window alone
 // --shot saves the window's pixels at that first frame as a PNG (the main window's once
@@ -76,6 +76,7 @@ int main(int argc, char **argv)
                 saveShot(main, shot);
                 finish();
             }
+            StartupProbe::markCpu("start-cpu");
             StartupProbe::mark("command");
             window.runCommand(command);
             std::fprintf(stderr, "%s opened no window\n", qPrintable(command));
