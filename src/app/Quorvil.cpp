@@ -723,7 +723,6 @@ void Quorvil::loadSettings()
     m_s.LastFormHeight = placed.height();
     m_s.LastFormWidth = placed.width();
     m_c.lblSetFMapSizeNumber->setText(QString::number(m_s.fontMap.SizeIndex()));
-    m_c.tbxSetFMapSizeNumber->setText(QString::number(m_s.fontMap.SizeIndex()));
     if (m_s.fontMap.MaxSizeIndex() > 1)
         m_c.sldSetFMapSize->setMaximum(m_s.fontMap.MaxSizeIndex());
     m_c.sldSetFMapSize->setValue(m_s.fontMap.SizeIndex());

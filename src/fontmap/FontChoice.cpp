@@ -7,6 +7,7 @@
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
 #include "textboard/rules/TextBoardFont.h"
+#include "widgets/FormDesign.h"
 #include "widgets/Message.h"
 #include "widgets/SizeNumberEdit.h"
 #include "widgets/StateBinding.h"
@@ -33,24 +34,46 @@ FontChoice::FontChoice(FontMapControls &controls, FontMapState &state, const Ser
     m_c.FontSizeSlider->setTracking(false);
     connect(m_c.FontSizeSlider, &QSlider::sliderMoved, this, &FontChoice::FontSizeSlider_Scroll);
     connect(m_c.FontSizeSlider, &QSlider::valueChanged, this, &FontChoice::FontSizeSlider_Change);
-    m_sizeEdit = new SizeNumberEdit(m_c.FontSizeNumber, m_c.FontSizeEdit, m_c.FontSizeSlider,
-                                    [this] { Q_EMIT textBoardFocusRequested(); });
+    m_sizeEdit = new SizeNumberEdit(
+        m_c.FontSizeNumber,
+        [this] {
+            return m_c.FontSizeEdit =
+                       FormDesign::inlineEditOver(m_c.FontSizeNumber, "FontSizeEdit", QStringLiteral("Enter font size"));
+        },
+        m_c.FontSizeSlider, [this] { Q_EMIT textBoardFocusRequested(); });
     showAndFollow(&m_font, &TextBoardFont::sizeChanged, this, &FontChoice::showSize, m_font.size());
 }
 
-void FontChoice::LoadFonts(QListWidget *list)
+void FontChoice::LoadFonts()
 {
     m_entries = enumerateFonts(*m_services.fonts);
-    list->clear();
+    if (m_fontList)
+        fillFontList();
+}
+
+QListWidget *FontChoice::FontList()
+{
+    if (!m_fontList) {
+        m_fontList = new QListWidget(m_c.TBFContainer);
+        m_fontList->setObjectName(QStringLiteral("FontList"));
+        m_fontList->hide();
+        fillFontList();
+    }
+    return m_fontList;
+}
+
+void FontChoice::fillFontList()
+{
+    m_fontList->clear();
     for (const FontListEntry &entry : std::as_const(m_entries)) {
-        auto *item = new QListWidgetItem(entry.text, list);
+        auto *item = new QListWidgetItem(entry.text, m_fontList);
         item->setData(kFontNumberRole, entry.fontNumber);
     }
 }
 
 bool FontChoice::InitFonts()
 {
-    LoadFonts(m_c.FontList);
+    LoadFonts();
     const GlobalDeclarations &g = globals();
     QComboBox *combo = m_c.FontNameCombo;
     FontNameBox::fill(combo, m_entries);

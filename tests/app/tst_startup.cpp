@@ -15,6 +15,7 @@
 
 #include "core/RegistryFunctions.h"
 #include "core/SettingsLayout.h"
+#include "fontmap/FontChoice.h"
 #include "fontmap/FontMapGrid.h"
 #include "platform/Clipboard.h"
 #include "platform/FileChecks.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void screenCheck();
     void captionAfterActivation();
     void pasteFollowsTheClipboardAfterTheFirstFrame();
+    void hiddenControlsMadeOnFirstUse();
     void exitWarning();
     void storedInitialValuesShown_data();
     void storedInitialValuesShown();
@@ -126,6 +129,18 @@ void TestStartup::pasteFollowsTheClipboardAfterTheFirstFrame()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
     QTRY_VERIFY(f.controls().TextEditTB->isButtonEnabled(QStringLiteral("Paste")));
     QGuiApplication::clipboard()->clear();
+}
+
+void TestStartup::hiddenControlsMadeOnFirstUse()
+{
+    // Controls that no frame shows until they are used (the hidden font list, the size
+    // numbers' edits) cost start-up nothing: they are made when first needed.
+    MainWindowFixture f;
+    QVERIFY(f.start());
+    for (const char *name : {"FontList", "FontSizeEdit", "ZoomSizeEdit", "tbxSetFMapSizeNumber"})
+        QVERIFY2(!f.window().findChild<QWidget *>(QLatin1String(name)), name);
+    QCOMPARE(f.window().fontChoice().FontList()->count(), globals().gFontCount);
+    QVERIFY(f.window().findChild<QWidget *>(QStringLiteral("FontList"))->isHidden());
 }
 
 void TestStartup::exitWarning()
