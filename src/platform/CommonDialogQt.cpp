@@ -2,6 +2,7 @@
 
 #include "core/QBColors.h"
 #include "platform/FontCatalog.h"
+#include "platform/FontStyleKeeper.h"
 #include "platform/Shell.h"
 #include "platform/UserFolders.h"
 
@@ -122,6 +123,10 @@ public:
         // missing and may offer an oblique or condensed face instead of the one the text shows.
         initial.setStyleName(QFontInfo(initial).styleName());
         m_picker->setCurrentFont(initial);
+        // Another family keeps the styles set: bold and italic as handed in, until the user
+        // chooses a style in the picker.
+        new FontStyleKeeper(*m_picker, fonts,
+                            FaceWish{dlg.FontBold ? 700 : 400, dlg.FontItalic ? FaceSlant::Italic : FaceSlant::Roman, 100});
         layout->addWidget(m_picker);
         // Esc inside the picker closes the whole dialog, not just the embedded picker.
         connect(m_picker, &QDialog::rejected, this, &QDialog::reject);

@@ -156,6 +156,12 @@ std::optional<FontFace> FcFontCatalog::resolvedFace(const QString &family) const
     return e ? std::optional<FontFace>(e->family.resolved()) : std::nullopt;
 }
 
+QList<FontFace> FcFontCatalog::faces(const QString &family) const
+{
+    const Entry *e = find(family);
+    return e ? e->family.faces : QList<FontFace>{};
+}
+
 FamilyStyles FcFontCatalog::styles(const QString &family) const
 {
     const Entry *e = find(family);

@@ -33,6 +33,9 @@ public:
     // nearest one); nothing for a family that is not installed. Names match case-insensitively.
     virtual std::optional<FontFace> resolvedFace(const QString &family) const = 0;
 
+    // Every face of the family; none for a family that is not installed.
+    virtual QList<FontFace> faces(const QString &family) const = 0;
+
     // The faces the family has and the styles its resolved face forces; all false when unknown.
     virtual FamilyStyles styles(const QString &family) const = 0;
 

@@ -39,6 +39,7 @@ public:
         return result;
     }
     std::optional<FontFace> resolvedFace(const QString &) const override { return std::nullopt; }
+    QList<FontFace> faces(const QString &) const override { return {}; }
     FamilyStyles styles(const QString &) const override { return {}; }
     bool hasGlyph(const QString &, QChar) const override { return false; }
 

@@ -16,23 +16,22 @@ QString listingLanguage(const QList<FaceFamilyName> &names)
     return names.isEmpty() ? QString() : names.first().lang;
 }
 
-// Smaller is nearer to the face drawn with no style asked for. The slant outweighs the weight, as
-// in Qt's own matching, so a family of Bold and Italic resolves to Bold.
-auto plainDistance(const FontFace &f)
-{
-    return std::make_tuple(f.isSlanted() ? 1 : 0, std::abs(f.weight - 400), std::abs(f.width - 100),
-                           f.file, f.index);
-}
-
-int resolveIndex(const QList<FontFace> &faces)
-{
-    const auto nearest = std::min_element(faces.begin(), faces.end(), [](const FontFace &a, const FontFace &b) {
-        return plainDistance(a) < plainDistance(b);
-    });
-    return int(nearest - faces.begin());
-}
-
 } // namespace
+
+qsizetype nearestFace(const QList<FontFace> &faces, const FaceWish &wish)
+{
+    const bool slanted = wish.slant != FaceSlant::Roman;
+    // Smaller is nearer. The slant outweighs the weight, so a family of Bold and Italic resolves
+    // the plain wish to Bold.
+    const auto distance = [&](const FontFace &f) {
+        return std::make_tuple(f.isSlanted() != slanted, f.slant != wish.slant, std::abs(f.weight - wish.weight),
+                               std::abs(f.width - wish.width), f.file, f.index);
+    };
+    const auto nearest = std::min_element(faces.begin(), faces.end(), [&](const FontFace &a, const FontFace &b) {
+        return distance(a) < distance(b);
+    });
+    return nearest == faces.end() ? -1 : nearest - faces.begin();
+}
 
 int fontTypeDigit(FontFormat format)
 {
@@ -86,7 +85,7 @@ QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
         }
     }
     for (FontFamily &family : families)
-        family.resolvedIndex = resolveIndex(family.faces);
+        family.resolvedIndex = int(nearestFace(family.faces, FaceWish{}));
     std::sort(families.begin(), families.end(), [](const FontFamily &a, const FontFamily &b) {
         const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a.name < b.name;

@@ -85,6 +85,12 @@ std::optional<FontFace> FakeFontCatalog::resolvedFace(const QString &family) con
     return e ? std::optional<FontFace>(e->family.resolved()) : std::nullopt;
 }
 
+QList<FontFace> FakeFontCatalog::faces(const QString &family) const
+{
+    const Entry *e = find(family);
+    return e ? e->family.faces : QList<FontFace>{};
+}
+
 FamilyStyles FakeFontCatalog::styles(const QString &family) const
 {
     const Entry *e = find(family);

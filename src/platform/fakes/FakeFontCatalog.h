@@ -34,6 +34,7 @@ public:
 
     int enumFontFamilies(const EnumFontFamProc &proc) const override;
     std::optional<FontFace> resolvedFace(const QString &family) const override;
+    QList<FontFace> faces(const QString &family) const override;
     FamilyStyles styles(const QString &family) const override;
     bool hasGlyph(const QString &family, QChar ch) const override;
 
