@@ -287,16 +287,16 @@ bool TextBoardFiles::CopyRTFFormatToTB()
     rtf.setSelStart(0);
     rtf.setSelLength(rtf.Text().size());
 
-    // The loader has checked that name, size and colour are the same throughout.
+    // The loader has checked that name, size and colour are the same throughout. The colour is
+    // only looked up here: what shows it follows the board when the board takes it, below.
     ColorValue color = rtf.SelColor().value_or(QBColor(0));
-    if (!m_format.SetTBFontColor(color)) {
+    if (!QBColorIndex(color)) {
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("Font color of the file you are trying to load does"),
                        QStringLiteral("not match the 16 predefined ") + appName() + QStringLiteral(" font colors."),
                        QString(), appName() + QStringLiteral(" will load this file with"),
                        QStringLiteral("the default font color of Black")}),
                 kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors);
         color = QBColor(0);
-        m_font.setColor(0, QBColorName(0));
     }
     int size = FontSizeRules::roundHalfEven(rtf.SelFontSize().value_or(FontSizeRules::kMin));
     if (size < FontSizeRules::kMin) {

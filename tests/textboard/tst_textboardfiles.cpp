@@ -6,11 +6,13 @@
 #include "support/NamedPipe.h"
 #include "support/NativeFiles.h"
 #include "support/TestMain.h"
+#include "support/WhenModal.h"
 
 #include "core/FileNames.h"
 #include "core/QBColors.h"
 #include "fontmap/rules/Charset.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
@@ -587,12 +589,17 @@ void TestTextBoardFiles::formatCorrections()
     QCOMPARE(doc().TBLoadedPath(), file);
 }
 
+// A file whose styles change within its text loads its text without the rest of its format;
+// what shows the format afterwards (the colour button, its tooltip, the colour picker) shows
+// the board's, not the file's colour that was never applied.
 void TestTextBoardFiles::mixedStyleLoadsTextWithMessage()
 {
     if (c().FontNameCombo->findText(QStringLiteral("DejaVu Sans")) < 0)
         QSKIP("needs DejaVu Sans");
     const QString file = path(QStringLiteral("mixed.quf"));
-    QVERIFY(QFile::copy(dataFile("mixedbold.quf"), file));
+    writeAll(file, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                   "\\pard\\f0\\fs24\\cf1 Half \\b bold\\b0  text\\par}");
+    format().SetTBForeColor(QBColor(4));
     MessageDriver driver;
     driver.ok();
     load(file);
@@ -606,6 +613,24 @@ void TestTextBoardFiles::mixedStyleLoadsTextWithMessage()
     QCOMPARE(board()->Text(), QStringLiteral("Half bold text"));
     QCOMPARE(doc().TBLoadedPath(), file);
     QVERIFY(!format().textBoardStyle(TextBoardFormat::Bold));
+    QCOMPARE(c().FontFormatTB->value(QStringLiteral("Bold")), 0);
+
+    QCOMPARE(foreColor(board()), QBColor(4));
+    QCOMPARE(m_f->window().textBoardFont().colorIndex(), 4);
+    QCOMPARE(m_f->window().textBoardFont().colorName(), QStringLiteral("Maroon"));
+    QCOMPARE(c().FontFormatTB->buttonImage(QStringLiteral("Color")), QStringLiteral("5"));
+    QCOMPARE(c().FontFormatTB->buttonToolTip(QStringLiteral("Color")),
+             QStringLiteral("Set TextBoard Font Color (Currently Maroon)"));
+    QString offered;
+    {
+        auto guard = WhenModal::run<TBColorPicker>([&](TBColorPicker *p) {
+            offered = p->findChild<QLabel *>(QStringLiteral("ColorLabel"))->text();
+            p->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+            return true;
+        });
+        commands().trigger(QStringLiteral("FFontColor"));
+    }
+    QCOMPARE(offered, QStringLiteral("Maroon"));
 }
 
 // Characters that show nothing (NUL, control codes, noncharacters) stay off the board and
