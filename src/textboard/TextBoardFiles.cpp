@@ -411,7 +411,7 @@ void TextBoardFiles::FileSave_Click()
     if (!saved) {
         // Nothing was written over the old file; the board still holds unsaved text.
         m_s.setFontChangedOnLoad(fontChangedBefore);
-        showSaveFailure(path);
+        showSaveFailure(path, rtf.errorString());
         return;
     }
 
@@ -447,9 +447,11 @@ void TextBoardFiles::showLoadFailure()
             kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors);
 }
 
-void TextBoardFiles::showSaveFailure(const QString &path)
+void TextBoardFiles::showSaveFailure(const QString &path, const QString &reason)
 {
-    QrvlMsg(messageText({QString(), QString(), QStringLiteral("The text could not be saved in the file"), path, QString(),
-                   QStringLiteral("The file on disk, if there was one, has not been changed.")}),
+    // A long path is cut, so that the reason and the last line still show in the box.
+    QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The text could not be saved in the file"),
+                                         path, QString(), reason, QString(),
+                                         QStringLiteral("The file on disk, if there was one, has not been changed.")})),
             kOK, messageTitle(" File Save Error"), false, 1, m_schemeColors);
 }

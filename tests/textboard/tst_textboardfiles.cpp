@@ -10,6 +10,7 @@
 
 #include "core/FileNames.h"
 #include "core/QBColors.h"
+#include "fontmap/rules/FontMapColors.h"
 #include "fontmap/rules/Charset.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TBColorPicker.h"
@@ -19,6 +20,7 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/MainMenu.h"
+#include "widgets/Message.h"
 #include "widgets/ToolBar.h"
 
 #include <QAction>
@@ -903,14 +905,20 @@ void TestTextBoardFiles::nameBytesThatAreNotUtf8()
 void TestTextBoardFiles::failedSaveChangesNothing_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason"); // what the message says went wrong
     // Root may write anywhere, so the failures are ones that hold for root too.
-    QTest::newRow("folder is a regular file") << "plain-file/inside.txt";
-    QTest::newRow("target is a folder") << "a-folder.quf";
+    QTest::newRow("folder is a regular file") << "plain-file/inside.txt" << "Not a directory";
+    QTest::newRow("target is a folder") << "a-folder.quf" << "directory";
+    QString deep = QStringLiteral("plain-file");
+    for (int i = 0; i < 12; ++i)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('a' + i));
+    QTest::newRow("long path") << deep + QStringLiteral(".txt") << "Not a directory";
 }
 
 void TestTextBoardFiles::failedSaveChangesNothing()
 {
     QFETCH(QString, target);
+    QFETCH(QString, reason);
     writeAll(path(QStringLiteral("plain-file")), "I am a file");
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a-folder.quf")));
     const QString loaded = path(QStringLiteral("loaded.txt"));
@@ -925,7 +933,18 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     save(path(target));
     QCOMPARE(driver.count(), 1);
     QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Save Error"));
-    QVERIFY(driver.last().text.contains(path(target)));
+    // The path (cut where it is long), why the save failed, and that the old file is whole;
+    // all of it shows in the box.
+    const QStringList lines = driver.last().text.split(QLatin1Char('\r'));
+    QVERIFY(lines.value(3).startsWith(path(target).left(40)));
+    QVERIFY2(driver.last().text.contains(reason), qPrintable(driver.last().text));
+    QCOMPARE(lines.last(), QStringLiteral("The file on disk, if there was one, has not been changed."));
+    const FontMapColors designed;
+    Message box(designed);
+    box.setup(driver.last().text, QStringLiteral("OK"), driver.last().title, false, 1);
+    const auto *area = box.findChild<QLabel *>(QStringLiteral("MessageArea"));
+    QVERIFY(area->heightForWidth(area->width()) <= area->height());
+
     QCOMPARE(board()->Text(), QStringLiteral("loaded and edited"));
     QVERIFY(doc().TBChanged());
     QCOMPARE(doc().TBLoadedPath(), loaded);
