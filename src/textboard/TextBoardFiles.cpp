@@ -10,6 +10,7 @@
 #include "fontmap/FontChoice.h"
 #include "fontmap/rules/FontSizeRules.h"
 #include "platform/CommonDialog.h"
+#include "platform/FontCatalog.h"
 #include "platform/Services.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TextBoardDocument.h"
@@ -212,12 +213,16 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
         m_s.setFontChangedOnLoad(false);
         rtf.setSelStart(0);
         const QString name = rtf.SelFontName().value_or(QString());
-        fontFound = m_fontChoice.FontInCombo(name);
+        // A damaged font is left out of the lists and counts as one that is not installed.
+        const bool damaged = m_services.fonts->isDamaged(name);
+        fontFound = !damaged && m_fontChoice.FontInCombo(name);
         if (fontFound) {
             m_fontChoice.showFontIndex();
             return true;
         }
-        QrvlMsg(messageText({QString(), QStringLiteral("Font: ") + name, QStringLiteral("This font does not exist on your system."),
+        QrvlMsg(messageText({QString(), QStringLiteral("Font: ") + name,
+                       damaged ? QStringLiteral("This font is damaged and cannot be shown.")
+                               : QStringLiteral("This font does not exist on your system."),
                        QStringLiteral("It is used by the file you are trying to load."), QString(),
                        appName() + QStringLiteral(" will load this file with current font setting."),
                        QStringLiteral("Load File?")}),

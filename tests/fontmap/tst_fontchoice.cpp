@@ -42,6 +42,7 @@ public:
     QList<FontFace> faces(const QString &) const override { return {}; }
     FamilyStyles styles(const QString &) const override { return {}; }
     bool hasGlyph(const QString &, QChar) const override { return false; }
+    bool isDamaged(const QString &) const override { return false; }
 
     mutable int m_calls = 0;
 };

@@ -16,6 +16,13 @@ QString listingLanguage(const QList<FaceFamilyName> &names)
     return names.isEmpty() ? QString() : names.first().lang;
 }
 
+// Whether a list holds that face of that file already.
+bool holds(const QList<FontFace> &faces, const FontFace &face)
+{
+    return std::any_of(faces.cbegin(), faces.cend(),
+                       [&](const FontFace &f) { return f.file == face.file && f.index == face.index; });
+}
+
 } // namespace
 
 qsizetype nearestFace(const QList<FontFace> &faces, const FaceWish &wish)
@@ -61,6 +68,23 @@ FamilyStyles FontFamily::styles() const
     return s;
 }
 
+QList<FontFace> FontFamily::styledFaces() const
+{
+    const FontFace &plain = resolved();
+    const FaceWish wishes[] = {
+        FaceWish::of(plain),
+        {std::max(700, plain.weight), plain.slant, plain.width},
+        {plain.weight, plain.isSlanted() ? plain.slant : FaceSlant::Italic, plain.width},
+        {std::max(700, plain.weight), plain.isSlanted() ? plain.slant : FaceSlant::Italic, plain.width},
+    };
+    QList<FontFace> drawn;
+    for (const FaceWish &wish : wishes) {
+        if (const FontFace &face = nearest(wish); !holds(drawn, face))
+            drawn.append(face);
+    }
+    return drawn;
+}
+
 QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
 {
     QList<FontFamily> families;
@@ -77,10 +101,7 @@ QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
                 families.append(FontFamily{n.name, {}, 0});
             }
             QList<FontFace> &members = families[*it].faces;
-            const bool already = std::any_of(members.begin(), members.end(), [&](const FontFace &f) {
-                return f.file == listed.face.file && f.index == listed.face.index;
-            });
-            if (!already)
+            if (!holds(members, listed.face))
                 members.append(listed.face);
         }
     }

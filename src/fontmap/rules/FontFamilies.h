@@ -82,6 +82,10 @@ struct FontFamily
     const FontFace &resolved() const { return faces.at(resolvedIndex); }
     const FontFace &nearest(const FaceWish &wish) const { return faces.at(nearestFace(faces, wish)); }
     FamilyStyles styles() const;
+    // The faces the four classic styles draw with: the resolved face, and the faces nearest to
+    // it made bold, italic, and both; each face once. Where the family has no such face, one of
+    // these stands in and the style is synthesised.
+    QList<FontFace> styledFaces() const;
 };
 
 // Groups the faces into families. A face joins the family of every name it carries in its

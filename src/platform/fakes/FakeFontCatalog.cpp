@@ -102,3 +102,16 @@ bool FakeFontCatalog::hasGlyph(const QString &family, QChar ch) const
     const Entry *e = find(family);
     return e && !e->declared.missingGlyphs.contains(ch);
 }
+
+bool FakeFontCatalog::isDamaged(const QString &family) const
+{
+    const Entry *e = find(family);
+    if (!e)
+        return false;
+    if (!m_damageChecks.contains(e->family.name)) {
+        m_damageChecks.append(e->family.name);
+        if (e->declared.damaged)
+            reportDamaged(e->family.name);
+    }
+    return e->declared.damaged;
+}
