@@ -82,7 +82,7 @@ void BenchSettingsLoad::settingsLoad()
     QBENCHMARK {
         // A new store object each time, as at a real start: the file is read afresh.
         FileRegistry registry;
-        SettingsStore settingsStore(registry, userName, designed);
+        SettingsStore settingsStore(registry, userName, designed, nullptr);
         Settings settings;
         const SettingsStore::LoadResult result = settingsStore.LoadSettings(settings, screen);
         QVERIFY(!result.reset && !result.abort);

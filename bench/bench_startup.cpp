@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     std::printf("Start-up, median of %d rounds, from the launch (platform %s)\n", rounds,
                 qPrintable(QGuiApplication::platformName()));
     report("bare Qt window", bare, {"main", "application", "built", "shown", "mapped", "frame"});
-    report("Quorvil", quorvil, {"main", "fonts", "application", "built", "shown", "mapped", "frame"});
+    report("Quorvil", quorvil, {"main", "fonts", "application", "translation", "built", "shown", "mapped", "frame"});
     const double ratio = medianOf(quorvil, QStringLiteral("mapped")) / medianOf(bare, QStringLiteral("mapped"));
     std::printf("window mapped: %.2f x the bare window\n", ratio);
     return 0;

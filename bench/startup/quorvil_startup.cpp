@@ -3,6 +3,7 @@
 // that a first run has already filled.
 #include "StartupProbe.h"
 
+#include "app/QtTranslation.h"
 #include "app/Quorvil.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/PlatformSetup.h"
@@ -18,6 +19,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     GlobalDeclarations program;
     StartupProbe::mark("application");
+    installQtTranslation(app);
+    StartupProbe::mark("translation");
     StartupProbe::FirstFrame probe;
     ProductionServices services;
     Quorvil window(services.services(), QApplication::arguments());

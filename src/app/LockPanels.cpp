@@ -18,7 +18,8 @@ void LockPanels::showStates()
     using Lock = KeyboardLocks::Lock;
     const Lock locks[] = {Lock::Num, Lock::Caps, Lock::Scroll};
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
-        // A disabled label draws its text in the palette's dimmed colour.
-        m_panels[i]->setEnabled(m_locks.state(locks[i]) != KeyboardLocks::State::Off);
+        // A disabled label draws its text in the palette's dimmed colour. A state that cannot
+        // be read (Wayland) shows as off: a lit panel would claim a lock that may not be on.
+        m_panels[i]->setEnabled(m_locks.state(locks[i]) == KeyboardLocks::State::On);
     }
 }

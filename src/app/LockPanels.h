@@ -7,8 +7,8 @@
 class KeyboardLocks;
 class QLabel;
 
-// The status bar's NUM, CAPS and SCRL panels: each shows its text dimmed while its lock is
-// off, and plainly while it is on or when the platform cannot tell.
+// The status bar's NUM, CAPS and SCRL panels: each shows its text plainly while its lock is
+// on, and dimmed while it is off or when the platform cannot tell.
 class LockPanels final : public QObject
 {
     Q_OBJECT

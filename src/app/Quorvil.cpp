@@ -151,7 +151,7 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     Form_Initialize();
     m_commands = new ActionCollection(this);
     m_c = buildQuorvilControls(this, *m_commands);
-    m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, m_fmColors);
+    m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, m_fmColors, this);
     m_fontMap = std::make_unique<FontMapCommands>(m_c, m_s.fontMap, m_fmColors, m_views);
     m_fmColorCommands =
         std::make_unique<FontMapColorCommands>(m_c, m_c.SampleText, m_s.fontMap, m_fmColors, *m_commands);
@@ -501,7 +501,7 @@ void Quorvil::showResolutionMessage()
         QStringLiteral("Please change your screen resolution and/or"),
         QStringLiteral("font size accordingly and try again."),
     }.join(cr());
-    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, m_fmColors);
+    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, m_fmColors, this);
 }
 
 void Quorvil::Form_Activate()
@@ -532,7 +532,7 @@ void Quorvil::Form_Activate()
             const QString text = cr() + cr() + cr() + QStringLiteral("Files with extension '") + extension
                                  + QStringLiteral("' are not valid ") + g.gAppName + QStringLiteral(" files.")
                                  + cr() + cr() + QStringLiteral("Only valid extensions are TXT, QUF and QCM.");
-            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1, m_fmColors);
+            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1, m_fmColors, this);
         }
     }
 }
@@ -559,7 +559,7 @@ bool Quorvil::Form_QueryUnload()
         showNormal();
     const GlobalDeclarations &g = globals();
     QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Discard text on the TextBoard and Exit?"), QStringLiteral("YN"),
-            messageTitle(" Exit Warning"), true, 2, m_fmColors);
+            messageTitle(" Exit Warning"), true, 2, m_fmColors, this);
     m_toggles.set(Toggles::ExitWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
 }
@@ -627,7 +627,7 @@ QString Quorvil::GetCommandLine()
     if (path.isEmpty())
         return path;
     const QString title = messageTitle(" Startup File Load Error");
-    return CheckFilePath(*m_services.fileChecks, path, title, m_fmColors) ? path : QString();
+    return CheckFilePath(*m_services.fileChecks, path, title, m_fmColors, this) ? path : QString();
 }
 
 void Quorvil::SetupToolbars()

@@ -83,7 +83,7 @@ void RecentFilesMenu::FileMRU_Click(int index)
     const QString path = entry.path();
     if (!m_loaders.checkLoadedFile(path))
         return;
-    if (!CheckFilePath(m_checks, path, messageTitle(" File Load Error"), m_schemeColors))
+    if (!CheckFilePath(m_checks, path, messageTitle(" File Load Error"), m_schemeColors, m_menu.window()))
         return;
     m_document.setTBLoadFolder(entry.folder);
     m_document.setOpenFile(path, entry.name);
@@ -94,7 +94,7 @@ void RecentFilesMenu::CFMRU_Click(int index)
 {
     const RecentFile entry = m_s.CFMRUList(index);
     const QString path = entry.path();
-    if (!CheckFilePath(m_checks, path, messageTitle(" Custom Map Load Error"), m_schemeColors))
+    if (!CheckFilePath(m_checks, path, messageTitle(" Custom Map Load Error"), m_schemeColors, m_menu.window()))
         return;
     m_s.fontMap.setCFMLoadFolder(entry.folder);
     m_s.fontMap.setCFMOpenPath(path);

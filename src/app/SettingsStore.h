@@ -9,6 +9,7 @@
 #include <QString>
 
 class FontMapColors;
+class QWidget;
 class Registry;
 class UserName;
 
@@ -52,7 +53,8 @@ public:
         const RecentFileList<5> &maps;
     };
 
-    SettingsStore(Registry &registry, UserName &userName, const FontMapColors &schemeColors);
+    // `window`: the window its messages are modal over.
+    SettingsStore(Registry &registry, UserName &userName, const FontMapColors &schemeColors, QWidget *window);
     ~SettingsStore();
 
     LoadResult LoadSettings(Settings &settings, const Screen &screen);
@@ -82,6 +84,7 @@ private:
     SettingsAccess m_settings;
     UserName &m_userName;
     const FontMapColors &m_schemeColors;
+    QWidget *m_window = nullptr;
     bool m_toldUnreadable = false;   // start-up said that no settings can be saved
     bool m_toldSaveFailure = false;
     bool m_programEnded = false;

@@ -1,3 +1,4 @@
+#include "app/QtTranslation.h"
 #include "app/Quorvil.h"
 #include "app/rules/CommandLine.h"
 #include "core/FileNames.h"
@@ -11,13 +12,15 @@
 
 int main(int argc, char **argv)
 {
-    // --help and --version answer before anything needs a display.
-    if (const QString reply = commandLineReply(readCommandLine(decodeArguments(argc, argv)).request); !reply.isEmpty()) {
-        std::fputs(reply.toUtf8().constData(), stdout);
-        return 0;
+    // --help, --version and an unknown option answer before anything needs a display.
+    if (const CommandLineReply reply = commandLineReply(readCommandLine(decodeArguments(argc, argv)));
+        !reply.text.isEmpty()) {
+        std::fputs(reply.text.toUtf8().constData(), reply.toStandardError ? stderr : stdout);
+        return reply.exitStatus;
     }
     preparePlatform();
     QApplication app(argc, argv);
+    installQtTranslation(app);
     GlobalDeclarations program;
     ProductionServices services;
     // Qt has taken its own options out of argv; the rest keep the bytes of their file names.

@@ -15,5 +15,9 @@
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView name);
 
+// The longest path the system takes, in bytes: PATH_MAX, less the NUL that ends it. A longer
+// one names nothing that can be opened.
+inline constexpr qsizetype kMaxPathBytes = 4095;
+
 // The program's arguments, decoded like file names (argv[0] first).
 QStringList decodeArguments(int argc, const char *const *argv);

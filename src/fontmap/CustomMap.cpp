@@ -214,7 +214,7 @@ bool CustomMap::SetupEditCFMap(const QString &path, const QString &title, int fo
 {
     // The file may have changed since the main window loaded it: it is read and validated
     // afresh, and a map that no longer passes never reaches the editor.
-    const std::optional<CustomMapCells> cells = readCustomMapFile(m_slot, path, m_schemeColors);
+    const std::optional<CustomMapCells> cells = readCustomMapFile(m_slot, path, m_schemeColors, this);
     if (!cells)
         return false;
 
@@ -476,7 +476,7 @@ bool CustomMap::WriteCFMap(const QString &path)
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"),
                              path, QString(), error, QString(),
                              QStringLiteral("The file on disk, if there was one, has not been changed.")}),
-                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_schemeColors);
+                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_schemeColors, this);
         return false;
     }
     m_model.markSaved();
@@ -519,7 +519,7 @@ bool CustomMap::Form_QueryUnload()
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("There are changes pending to be saved"),
                              QStringLiteral("which will be lost if you exit now."), QString(),
                              QStringLiteral("Do you really want to close the Editor?"), QString(), QString()}),
-                QStringLiteral("YN"), messageTitle(" Custom Map Save Warning"), false, 2, m_schemeColors);
+                QStringLiteral("YN"), messageTitle(" Custom Map Save Warning"), false, 2, m_schemeColors, this);
         closing = g.gMsgResult;
     }
 

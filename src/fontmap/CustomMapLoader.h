@@ -14,12 +14,13 @@ class FontMapColors;
 class FontMapGrid;
 struct CommonDialogProperties;
 class FontMapState;
+class QWidget;
 
 // Reads the custom map at `path` through the slot and validates it: its cells, with the file
 // left open in the slot; or nothing, after the slot was closed and the load error was shown,
-// when the file cannot be read or holds no valid map.
+// when the file cannot be read or holds no valid map (modal over `window`).
 std::optional<CustomMapCells> readCustomMapFile(CustomMapFileSlot &slot, const QString &path,
-                                                const FontMapColors &schemeColors);
+                                                const FontMapColors &schemeColors, QWidget *window);
 
 // Puts custom maps on the FontMap: reads a *.QCM file once through the custom map file slot,
 // validates it and, when it is good, shows its characters in the cells in the FontMap's

@@ -384,14 +384,14 @@ void FMColorPalette::ResetButton_Click()
         QrvlMsg(cr + cr + cr + QStringLiteral("None of the Custom colors or") + cr
                     + QStringLiteral("their names has been changed.") + cr + cr
                     + QStringLiteral("There is nothing to Reset."),
-                QStringLiteral("OK"), kResetTitle, false, 1, m_schemeColors);
+                QStringLiteral("OK"), kResetTitle, false, 1, m_schemeColors, this);
         return;
     }
     QrvlMsg(cr + QStringLiteral("This will reset all custom colors and") + cr
                 + QStringLiteral("labels to their original default values.") + cr + cr
                 + QStringLiteral("Continue with Reset?") + cr + cr + QStringLiteral("• Press Yes to Reset Color Blocks.")
                 + cr + QStringLiteral("• Press No to cancel Reset."),
-            QStringLiteral("YN"), kResetTitle, true, 1, m_schemeColors);
+            QStringLiteral("YN"), kResetTitle, true, 1, m_schemeColors, this);
     if (g.gMsgResult)
         SetDefaultCustomColors();
     SSTabColor_Click();

@@ -2,8 +2,9 @@
 
 #include "core/RegistryTree.h"
 #include "platform/FileHandle.h"
+#include "platform/FileReplace.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/RegeditFormat.h"
-#include "platform/StoreFileReplace.h"
 #include "platform/StoreLock.h"
 
 #include <QDateTime>
@@ -11,13 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +26,6 @@ Q_LOGGING_CATEGORY(lcRegistry, "quorvil.registry")
 
 const QString kStoreName = QStringLiteral("Quorvil.reg");
 const QString kDamagedPrefix = QStringLiteral("Quorvil.reg.damaged-");
-constexpr int kMaxLinkHops = 40;
 
 QByteArray nativePath(const QString &path)
 {
@@ -53,31 +51,18 @@ struct FileIdentity
 
     static FileIdentity of(const struct stat &st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
 
+    // The same file with the same content; its status (links, permissions) may differ.
+    bool sameContent(const FileIdentity &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+
     friend bool operator==(const FileIdentity &a, const FileIdentity &b)
     {
-        return a.device == b.device && a.inode == b.inode && a.size == b.size
-            && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec
-            && a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+        return a.sameContent(b) && a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
     }
 };
-
-// The file a path finally names, following symbolic links (a target that does not exist
-// yet included); nullopt for a loop or a link that cannot be read.
-std::optional<QString> followLinks(QString path)
-{
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat st;
-        if (::lstat(nativePath(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(nativePath(path).constData(), target, sizeof target);
-        if (length < 0 || length == ssize_t(sizeof target))
-            return std::nullopt;
-        const QString next = QFile::decodeName(QByteArray(target, length));
-        path = QDir::isAbsolutePath(next) ? next : QFileInfo(path).absolutePath() + QLatin1Char('/') + next;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -107,7 +92,11 @@ struct FileRegistry::Outcome
 
 QString FileRegistry::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvil");
+    // A relative XDG_CONFIG_HOME is to be ignored, as the base directory specification says;
+    // Qt 6.4 would take it from the working folder, another folder at each start.
+    const QString configHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    return (QDir::isAbsolutePath(configHome) ? configHome : QDir::homePath() + QStringLiteral("/.config"))
+        + QStringLiteral("/Quorvil");
 }
 
 FileRegistry::FileRegistry(const QString &folder)
@@ -168,8 +157,20 @@ FileRegistry::Snapshot &FileRegistry::readFile()
         return unreadable(errnoText(EISDIR));
     if (!S_ISREG(st.st_mode))
         return unreadable(QStringLiteral("not a regular file"));
-    // One byte more than the parser takes, so that a larger file is refused, not cut.
-    QByteArray text(qsizetype(std::min<off_t>(st.st_size, kMaxRegeditBytes) + 1), Qt::Uninitialized);
+    // The identity of what is read, not of what the path named a moment before.
+    const FileIdentity identity = FileIdentity::of(st);
+    // Told by its size, before anything is read: a huge file (a sparse one of gigabytes)
+    // is neither read nor copied. A file that changes while it is read has changed its
+    // identity too, and is read again by the next call.
+    if (st.st_size > kMaxRegeditBytes) {
+        warn(QStringLiteral("%1 is too large (more than %2 bytes); it reads as empty and is kept before it is "
+                            "replaced")
+                 .arg(storePath())
+                 .arg(kMaxRegeditBytes));
+        *m_snapshot = Snapshot{Snapshot::State::TooLarge, {}, {}, identity, {}, {}};
+        return *m_snapshot;
+    }
+    QByteArray text(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype filled = 0;
     while (filled < text.size()) {
         const ssize_t got = ::read(file.fd(), text.data() + filled, size_t(text.size() - filled));
@@ -182,17 +183,6 @@ FileRegistry::Snapshot &FileRegistry::readFile()
         filled += got;
     }
     text.truncate(filled);
-
-    // The identity of what was read, not of what the path named a moment before.
-    const FileIdentity identity = FileIdentity::of(st);
-    if (text.size() > kMaxRegeditBytes) {
-        warn(QStringLiteral("%1 is too large (more than %2 bytes); it reads as empty and a copy is kept before it is "
-                            "replaced")
-                 .arg(storePath())
-                 .arg(kMaxRegeditBytes));
-        *m_snapshot = Snapshot{Snapshot::State::TooLarge, {}, {}, identity, {}, {}};
-        return *m_snapshot;
-    }
     ++m_parseCount;
     RegeditParse parsed = parseRegedit(text);
     if (!parsed.tree) {
@@ -273,14 +263,11 @@ FileRegistry::Outcome FileRegistry::change(const std::function<bool(RegistryTree
             return fail(QStringLiteral("cannot keep a copy of the damaged %1").arg(storePath()),
                         QStringLiteral("no copy of the damaged file could be kept"));
     }
-    const std::optional<QString> target = followLinks(storePath());
-    if (!target)
-        return fail(QStringLiteral("cannot follow the link %1").arg(storePath()), errnoText(ELOOP));
     // Settings hold file paths: a new store is for its user's eyes only.
     struct stat written;
     QString error;
-    if (!replaceStoreFile(*target, text, 0600, &written, &error))
-        return fail(QStringLiteral("cannot replace %1").arg(*target), error);
+    if (!replaceFileContents(storePath(), text, &error, NewFileAccess::Private, &written))
+        return fail(QStringLiteral("cannot replace %1").arg(storePath()), error);
 
     // What was written is what the next call finds, unless another process replaces it.
     snapshot.state = Snapshot::State::Valid;
@@ -311,9 +298,28 @@ QString FileRegistry::keepDamagedCopy()
     QString copy = m_folder + QLatin1Char('/') + kDamagedPrefix + stamp;
     for (int n = 1; QFileInfo::exists(copy); ++n)
         copy = m_folder + QLatin1Char('/') + kDamagedPrefix + stamp + QLatin1Char('-') + QString::number(n);
-    if (!QFile::copy(storePath(), copy)) {
-        warn(QStringLiteral("cannot keep a copy of the damaged %1 as %2").arg(storePath(), copy));
-        return {};
+    // The file itself, whole, under a second name: that copies nothing and takes no disk,
+    // whatever its size, and a replace of the store leaves it as it is. Where a file can have
+    // no second name there (a store linked from another file system, or one without links),
+    // as much of it as the reader takes is copied.
+    if (::linkat(AT_FDCWD, nativePath(storePath()).constData(), AT_FDCWD, nativePath(copy).constData(),
+                 AT_SYMLINK_FOLLOW)
+        == 0) {
+        // The new name moved the file's status change time, not its content.
+        struct stat st;
+        FileIdentity &known = m_snapshot->identity;
+        if (::stat(nativePath(storePath()).constData(), &st) == 0 && known.sameContent(FileIdentity::of(st)))
+            known = FileIdentity::of(st);
+    } else {
+        QString error;
+        const std::optional<QByteArray> start = readRegularFile(storePath(), kMaxRegeditBytes, &error);
+        if (!start || !replaceFileContents(copy, *start, &error, NewFileAccess::Private)) {
+            warn(QStringLiteral("cannot keep a copy of the damaged %1 as %2: %3").arg(storePath(), copy, error));
+            return {};
+        }
+        if (m_snapshot->state == Snapshot::State::TooLarge)
+            qCWarning(lcRegistry).noquote()
+                << QStringLiteral("kept only the first %1 bytes of %2").arg(kMaxRegeditBytes).arg(storePath());
     }
     const QStringList copies = damagedCopies();
     for (qsizetype i = kKeptDamagedCopies; i < copies.size(); ++i)

@@ -14,7 +14,8 @@
 class RegistryTree;
 
 // The settings store in one file, Quorvil.reg in the REGEDIT4 layout, in a folder of its
-// own ($XDG_CONFIG_HOME/Quorvil, by default ~/.config/Quorvil).
+// own: $XDG_CONFIG_HOME/Quorvil, or ~/.config/Quorvil when $XDG_CONFIG_HOME is unset or
+// relative.
 //
 // Every call looks at the file afresh, so another process's changes are seen at once, but
 // the file is read and parsed only when it changed since this object last saw it: its
@@ -27,11 +28,13 @@ class RegistryTree;
 // change goes through it: the link's target is replaced and the link stays. A new store is
 // readable by its user only.
 //
-// A file that does not parse, or is larger than the parser takes, reads as an empty store;
-// before it is first replaced, or when start-up asks about it (problem()), a copy of it is
-// kept in the folder under a name with the time in it (Quorvil.reg.damaged-<UTC time>), the
-// newest few of them. A file that cannot be read at all (no permission) is never replaced.
-// Faults are logged under "quorvil.registry"; a change that could not be saved goes to the
+// A file that does not parse, or is larger than the parser takes (told by its size, without
+// reading it), reads as an empty store; before it is first replaced, or when start-up asks
+// about it (problem()), it is kept in the folder under a name with the time in it
+// (Quorvil.reg.damaged-<UTC time>), the newest few of them: the file itself under a second
+// name, which copies nothing whatever its size, or, where it can have no second name there,
+// a copy of as much as the parser takes. A file that cannot be read at all (no permission)
+// is never replaced. Faults are logged under "quorvil.registry"; a change that could not be saved goes to the
 // save failure handler, and otherwise faults only show as false, nullopt or problem().
 class FileRegistry final : public Registry
 {

@@ -1,6 +1,7 @@
 #include "platform/ReadOnlyFile.h"
 
 #include "core/FileNames.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,16 +15,6 @@ namespace {
 QString errnoText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// Why a file of this mode is not read, or the empty text for a regular file.
-QString notRegularReason(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return QString();
-    if (S_ISDIR(mode))
-        return errnoText(EISDIR);
-    return QStringLiteral("Not a regular file");
 }
 
 } // namespace
@@ -42,7 +33,7 @@ bool ReadOnlyFile::open(const QString &path, QString *error)
         *error = errnoText(errno);
         return false;
     }
-    if (QString reason = notRegularReason(info.st_mode); !reason.isEmpty()) {
+    if (QString reason = notRegularFileReason(info.st_mode); !reason.isEmpty()) {
         *error = reason;
         return false;
     }
@@ -52,7 +43,7 @@ bool ReadOnlyFile::open(const QString &path, QString *error)
         return false;
     }
     // The name may have been swapped for something else since the check above.
-    QString reason = ::fstat(fd, &info) != 0 ? errnoText(errno) : notRegularReason(info.st_mode);
+    QString reason = ::fstat(fd, &info) != 0 ? errnoText(errno) : notRegularFileReason(info.st_mode);
     if (!reason.isEmpty()) {
         *error = reason;
         ::close(fd);

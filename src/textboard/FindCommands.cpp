@@ -160,7 +160,7 @@ void FindCommands::FindInTextBoard()
     const int hit = rtf.Find(m_s.LastFindString(), start, end, findOptions());
     if (hit <= -1) {
         QrvlMsg(QStringLiteral("\r\r\r") + withoutOuterBlanks(m_s.LastFindString()) + QStringLiteral("\r\r") + message,
-                QStringLiteral("OK"), messageTitle(" Find Error"), false, 1, m_schemeColors);
+                QStringLiteral("OK"), messageTitle(" Find Error"), false, 1, m_schemeColors, m_view.window());
     } else {
         m_view.setSelStart(hit);
         m_view.setSelLength(rtf.SelLength());

@@ -585,8 +585,7 @@ bool RichTextBox::LoadFile(const QString &path, FileKind kind, FontCharset chars
 bool RichTextBox::SaveFile(const QString &path, FileKind kind, FontCharset charset)
 {
     const QByteArray bytes = kind == FileKind::Rtf ? TextRTF() : encodeText(m_text, charset);
-    // Unbuffered, so that a short write (a full disk) fails the save instead of leaving a cut
-    // file in place of the old one.
+    // A short write (a full disk) fails the save and leaves the old file whole.
     return replaceFileContents(path, bytes, &m_error);
 }
 

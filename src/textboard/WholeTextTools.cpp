@@ -55,7 +55,7 @@ void WholeTextTools::confirmClipboard(const char *boxTitle, const char *done)
     if (!m_toggles.isOn(Toggles::CopyConfirmation))
         return;
     QrvlMsg(QStringLiteral("\r\r\r\r") + QLatin1String(done), QStringLiteral("OK"), messageTitle(boxTitle), true, 1,
-            m_schemeColors);
+            m_schemeColors, m_view.window());
     m_toggles.set(Toggles::CopyConfirmation, !globals().gMsgDontDisplay);
 }
 
@@ -80,7 +80,7 @@ bool WholeTextTools::confirmUnload()
                        QStringLiteral("You will lose these changes by unloading the TextBoard now."), QString(),
                        QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
                        QStringLiteral("• Press No to cancel operation.")}),
-                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, m_schemeColors);
+                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, m_schemeColors, m_view.window());
         return g.gMsgResult;
     }
     if (!m_toggles.isOn(Toggles::OverwriteWarning))
@@ -89,7 +89,7 @@ bool WholeTextTools::confirmUnload()
                    QStringLiteral("You will lose this text by unloading the TextBoard now."), QString(),
                    QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
                    QStringLiteral("• Press No to cancel operation.")}),
-            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, m_schemeColors);
+            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, m_schemeColors, m_view.window());
     m_toggles.set(Toggles::OverwriteWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
 }
@@ -128,5 +128,5 @@ void WholeTextTools::PrintTextBoard()
         return;
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("The TextBoard contents could not be printed."), QString(),
                    QStringLiteral("Please check the printer and try again.")}),
-            QStringLiteral("OK"), messageTitle(" Print Error"), false, 1, m_schemeColors);
+            QStringLiteral("OK"), messageTitle(" Print Error"), false, 1, m_schemeColors, m_view.window());
 }

@@ -202,7 +202,7 @@ void FontBrowser::FontListView_ItemClick(QListWidgetItem *item)
             const QSignalBlocker block(m_fontListView);
             m_fontListView->setCurrentItem(shown);
         }
-        showDamagedFont(text, m_schemeColors);
+        showDamagedFont(text, m_schemeColors, this);
         return;
     }
     if (text != m_curFont) {
@@ -402,7 +402,7 @@ void FontBrowser::applyMinimumSize()
 
 void FontBrowser::SetFontButton_Click()
 {
-    if (!confirmSetFont(m_curFont, m_schemeColors))
+    if (!confirmSetFont(m_curFont, m_schemeColors, this))
         return;
     m_chosen = m_curFont;
     m_curFont.clear();

@@ -288,12 +288,12 @@ void Keyboard::showInteractionError()
                                      QStringLiteral("the <Shift> key on your keyboard to view the"),
                                      QStringLiteral("uppercase letters of the currently selected font.")}
                              .join(QLatin1Char('\r'));
-    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Interaction Error"), false, 1, m_schemeColors);
+    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Interaction Error"), false, 1, m_schemeColors, this);
 }
 
 void Keyboard::cmdSetFont_Click()
 {
-    if (!confirmSetFont(m_kbFontName, m_schemeColors))
+    if (!confirmSetFont(m_kbFontName, m_schemeColors, this))
         return;
     m_chosen = m_kbFontName;
     accept();

@@ -3,6 +3,8 @@
 #include <QString>
 
 class FontMapColors;
+class QWidget;
 
-// Asks whether the font of that name is to become the TextBoard's font; true for Yes.
-bool confirmSetFont(const QString &fontName, const FontMapColors &schemeColors);
+// Asks, in a box modal over `window`, whether the font of that name is to become the
+// TextBoard's font; true for Yes.
+bool confirmSetFont(const QString &fontName, const FontMapColors &schemeColors, QWidget *window);

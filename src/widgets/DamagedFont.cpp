@@ -6,12 +6,12 @@
 
 #include <QComboBox>
 
-void showDamagedFont(const QString &family, const FontMapColors &schemeColors)
+void showDamagedFont(const QString &family, const FontMapColors &schemeColors, QWidget *window)
 {
     QrvlMsgOK({QString(), QString(), QStringLiteral("Font: ") + family,
                QStringLiteral("This font is damaged and cannot be shown."), QString(),
                globals().gAppName + QStringLiteral(" leaves it out of its font lists.")},
-              messageTitle(" Font Error"), schemeColors);
+              messageTitle(" Font Error"), schemeColors, window);
 }
 
 bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog &fonts,
@@ -24,6 +24,6 @@ bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog
     if (const int at = box->findText(family, exactly); at >= 0)
         box->removeItem(at);
     box->setCurrentIndex(box->findText(shown, exactly));
-    showDamagedFont(family, schemeColors);
+    showDamagedFont(family, schemeColors, box->window());
     return true;
 }

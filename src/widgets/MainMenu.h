@@ -39,6 +39,8 @@ public:
     QAction *addSeparator(const QString &menu, const QString &name);
 
     QAction *item(const QString &name) const;   // items, separators and submenu items
+    // The window the menu bar belongs to.
+    QWidget *window() const { return m_window; }
     // A top-level menu or submenu, with its contents.
     QMenu *menu(const QString &name);
 

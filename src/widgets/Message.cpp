@@ -7,7 +7,6 @@
 #include "widgets/ColorResolve.h"
 #include "widgets/Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -185,16 +184,18 @@ void Message::DisplayAgainCheck_Click()
 }
 
 void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
-             int FocusButton, const FontMapColors &schemeColors)
+             int FocusButton, const FontMapColors &schemeColors, QWidget *window)
 {
-    Message box(schemeColors, QApplication::activeWindow());
+    // A window not shown yet (the main window while it starts) has nothing to be over: the
+    // box then stands alone in the middle of the screen, not over the place the window will have.
+    Message box(schemeColors, window && window->isVisible() ? window : nullptr);
     box.setup(Msg, Buttons, Title, ShowDontDisplay, FocusButton);
     execModal(box);
 }
 
-void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors)
+void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors, QWidget *window)
 {
-    QrvlMsg(messageText(lines), QStringLiteral("OK"), Title, false, 1, schemeColors);
+    QrvlMsg(messageText(lines), QStringLiteral("OK"), Title, false, 1, schemeColors, window);
 }
 
 QStringList fitMessageLines(QStringList lines)

@@ -44,12 +44,14 @@ private:
 };
 
 // `schemeColors`: the main window's FontMap colours (a fresh FontMapColors holds the designed
-// ones, for a message before or without a main window).
+// ones, for a message before or without a main window). `window`: the window the message comes
+// from, which the box is modal over and placed on while it is shown; named by the caller, since
+// the desktop may call no window active (Wayland) or another one.
 void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
-             int FocusButton, const FontMapColors &schemeColors);
+             int FocusButton, const FontMapColors &schemeColors, QWidget *window);
 // The plain report: an "OK" box without the "Do not display again" box, its lines joined by
 // carriage returns.
-void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors);
+void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors, QWidget *window);
 
 // The lines, with the longest one cut when the whole message would not show in the box (a
 // path built of thousands of command-line arguments): the cut line ends in "…" and the

@@ -576,7 +576,7 @@ Painter fullScreen()
     };
 }
 
-// The program's own icon as desktop/quorvil.svg draws it on a square of 128 units: a tile of
+// The program's own icon as desktop/org.quorvil.quorvil.svg draws it on a square of 128 units: a tile of
 // character cells, one of them enlarged and holding an A with diaeresis. It is drawn here
 // rather than read from an image file, which would load every image format plugin at start-up;
 // its colours are its own under any palette.

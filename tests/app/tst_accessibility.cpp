@@ -268,7 +268,7 @@ void TestAccessibility::everyControlHasAName()
         });
         if (command == QLatin1String("message"))
             QrvlMsg(QStringLiteral("\r\rDo you want to go on?"), QStringLiteral("YN"), QStringLiteral("Quorvil Question"),
-                    true, 1, f.window().fontMapColors());
+                    true, 1, f.window().fontMapColors(), &f.window());
         else
             f.window().runCommand(command);
     }

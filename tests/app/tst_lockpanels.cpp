@@ -5,7 +5,37 @@
 #include "platform/XkbKeyboardLocks.h"
 #include "platform/fakes/FakeKeyboardLocks.h"
 
+#include <QImage>
 #include <QLabel>
+
+namespace {
+
+// The colour a panel draws its text in: of the colours it shows, the one farthest from its
+// background.
+QRgb textColor(QLabel *panel)
+{
+    const QImage shot = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = shot.pixel(0, 0);
+    const auto distance = [back](QRgb c) {
+        return std::abs(qRed(c) - qRed(back)) + std::abs(qGreen(c) - qGreen(back)) + std::abs(qBlue(c) - qBlue(back));
+    };
+    QRgb text = back;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (distance(shot.pixel(x, y)) > distance(text))
+                text = shot.pixel(x, y);
+        }
+    }
+    return text;
+}
+
+// Two texts drawn in one colour: their antialiased edges may differ by a level or two.
+bool sameColor(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <= 12;
+}
+
+} // namespace
 
 using Lock = KeyboardLocks::Lock;
 using State = KeyboardLocks::State;
@@ -42,11 +72,11 @@ void TestLockPanels::panelsFollowTheLocks()
             enabled << panel->isEnabled();
         return enabled;
     };
-    // Nothing known: every panel stays as it was built.
-    QCOMPARE(plain(), (QList<bool>{true, true, true}));
+    // Nothing known (a Wayland desktop): every panel shows as off, never as a lock that is on.
+    QCOMPARE(plain(), (QList<bool>{false, false, false}));
 
     // One lock goes off, on and off again; only its own panel follows, each time.
-    QList<bool> expected{true, true, true};
+    QList<bool> expected{false, false, false};
     for (const State state : {State::Off, State::On, State::Off}) {
         locks.setState(Lock(lock), state);
         expected[lock] = state != State::Off;
@@ -55,9 +85,10 @@ void TestLockPanels::panelsFollowTheLocks()
     // The texts are never touched.
     QCOMPARE(caps.text(), QStringLiteral("CAPS"));
 
-    // Back to unknown: the panel shows its text plainly again.
+    // Back to unknown: the panel shows as off again.
+    locks.setState(Lock(lock), State::On);
     locks.setState(Lock(lock), State::Unknown);
-    QCOMPARE(plain(), (QList<bool>{true, true, true}));
+    QCOMPARE(plain(), (QList<bool>{false, false, false}));
 }
 
 void TestLockPanels::offscreenCannotTell()
@@ -74,10 +105,14 @@ void TestLockPanels::mainWindowStatusBar()
     f.keyboardLocks.setState(Lock::Caps, State::Off);
     QVERIFY(f.start());
     const auto &panels = f.controls().StatPanels;
-    // The states at start-up are shown at once.
+    // The states at start-up are shown at once; the one that cannot be read shows as off.
     QVERIFY(panels[0]->isEnabled());
     QVERIFY(!panels[1]->isEnabled());
-    QVERIFY(panels[2]->isEnabled());
+    QVERIFY(!panels[2]->isEnabled());
+    // As drawn: SCRL's text is dimmed as CAPS's (off) is, not dark as NUM's (on) is.
+    f.window().show();
+    QVERIFY(sameColor(textColor(panels[2]), textColor(panels[1])));
+    QVERIFY(!sameColor(textColor(panels[2]), textColor(panels[0])));
     // Caps Lock pressed.
     f.keyboardLocks.setState(Lock::Caps, State::On);
     QVERIFY(panels[1]->isEnabled());

@@ -167,6 +167,8 @@ private Q_SLOTS:
     void missingValuesThatMatter();
     void repairKeepsTheRecentLists_data();
     void repairKeepsTheRecentLists();
+    void overlongPathsReadAsMissing_data();
+    void overlongPathsReadAsMissing();
     void screenWidthDefaults_data();
     void screenWidthDefaults();
     void firstRunSizesByScreen();
@@ -355,6 +357,56 @@ void TestSettings::repairKeepsTheRecentLists()
     QCOMPARE(regToText(reg.QueryValue(HKEY_CURRENT_USER, cfmru, QStringLiteral("1"))),
              QStringLiteral("/home/ann/maps/m.qcm"));
     QVERIFY(!regIsEmpty(reg.QueryValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(key), name)));
+}
+
+void TestSettings::overlongPathsReadAsMissing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("asks");
+
+    // The system takes paths of up to 4095 bytes; a longer one was never written by the
+    // program, and a file dialog would walk it level by level.
+    const auto path = [](qsizetype bytes, QChar letter = QLatin1Char('a')) {
+        const QString start = QStringLiteral("/home/ann/");
+        return start + QString(letter.unicode() < 0x80 ? bytes - start.size() : (bytes - start.size()) / 2, letter);
+    };
+    QTest::newRow("LFLoadPath of a megabyte") << "Last" << "LFLoadPath" << path(1 << 20) << true;
+    QTest::newRow("LFLoadPath of 4096 bytes") << "Last" << "LFLoadPath" << path(4096) << true;
+    QTest::newRow("LFLoadPath of 4095 bytes") << "Last" << "LFLoadPath" << path(4095) << false;
+    QTest::newRow("LFSavePath of 4096 bytes in two-byte letters")
+        << "Last" << "LFSavePath" << path(4096, QChar(0xe9)) << true;
+    QTest::newRow("LMLoadPath") << "Last" << "LMLoadPath" << path(5000) << true;
+    QTest::newRow("LMSavePath") << "Last" << "LMSavePath" << path(5000) << true;
+    QTest::newRow("InitMapPath") << "FontMap" << "InitMapPath" << path(5000) << true;
+    QTest::newRow("MRU 1") << "MRU" << "1" << path(5000) << true;
+    QTest::newRow("CFMRU 2") << "CFMRU" << "2" << path(5000) << true;
+}
+
+void TestSettings::overlongPathsReadAsMissing()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QFETCH(bool, asks);
+    MainWindowFixture f;
+    RegistryFunctions reg(f.registry);
+    const QString keyPath = SettingsLayout::keyPath(key);
+    reg.SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("CFMRU")), QStringLiteral("1"),
+                    QStringLiteral("/home/ann/m.qcm"), REG_SZ);
+    reg.SetKeyValue(HKEY_CURRENT_USER, keyPath, name, path, REG_SZ);
+    QCOMPARE(regToText(reg.QueryValue(HKEY_CURRENT_USER, keyPath, name)), path);
+
+    MessageDriver driver;
+    driver.yes();
+    QVERIFY(f.start());
+    QCOMPARE(driver.count(), asks ? 1 : 0);
+    if (!asks)
+        return;
+    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Init Information"));
+    // The first run's values took its place; nothing keeps the long one.
+    QVERIFY(regToText(reg.QueryValue(HKEY_CURRENT_USER, keyPath, name)).size() < 4096);
 }
 
 void TestSettings::screenWidthDefaults_data()

@@ -48,7 +48,11 @@ void TestCommandLine::path_data()
     QTest::newRow("a second -- is a path") << QStringList{"--", "--", "x"} << false << "" << "/work/here/-- x";
     QTest::newRow("-- between two parts") << QStringList{"/tmp/my", "--", "notes.txt"} << false << ""
                                           << "/tmp/my notes.txt";
-    QTest::newRow("other dashes are paths") << QStringList{"-h", "--helps"} << false << "" << "/work/here/-h --helps";
+    QTest::newRow("dashes after -- are paths") << QStringList{"--", "-h", "--helps"} << false << ""
+                                               << "/work/here/-h --helps";
+    QTest::newRow("a lone dash is a path") << QStringList{"-"} << false << "" << "/work/here/-";
+    QTest::newRow("Qt's options are not") << QStringList{"-platform", "xcb", "a", "--style=fusion", "-reverse", "b.txt"}
+                                          << false << "" << "/work/here/a b.txt";
 }
 
 void TestCommandLine::path()
@@ -72,6 +76,10 @@ void TestCommandLine::requests_data()
     QTest::newRow("the first one asks") << QStringList{"--version", "--help"} << CommandLine::Request::Version;
     QTest::newRow("after --, a path") << QStringList{"--", "--help"} << CommandLine::Request::Start;
     QTest::newRow("quoted, a path") << QStringList{"\"--help\""} << CommandLine::Request::Start;
+    QTest::newRow("unknown") << QStringList{"--helps"} << CommandLine::Request::UnknownOption;
+    QTest::newRow("unknown after help") << QStringList{"--help", "-h"} << CommandLine::Request::Help;
+    QTest::newRow("a Qt option") << QStringList{"--platform", "offscreen"} << CommandLine::Request::Start;
+    QTest::newRow("a Qt option's value") << QStringList{"-qwindowtitle", "--x"} << CommandLine::Request::Start;
 }
 
 void TestCommandLine::requests()
@@ -84,12 +92,20 @@ void TestCommandLine::requests()
 void TestCommandLine::replies()
 {
     // What --help and --version print: the file types the program opens, and its version.
-    const QString usage = commandLineReply(CommandLine::Request::Help);
+    const CommandLineReply help = commandLineReply(readCommandLine({"quorvil", "--help"}));
+    const QString usage = help.text;
     for (const char *part : {"Usage: quorvil [FILE]", "*.TXT", "*.QUF", "*.QCM", "--help", "--version", "--  "})
         QVERIFY2(usage.contains(QLatin1String(part)), part);
     QVERIFY(usage.endsWith(QLatin1Char('\n')));
-    QCOMPARE(commandLineReply(CommandLine::Request::Version), QStringLiteral("Quorvil 3.0.0 RC2\n"));
-    QCOMPARE(commandLineReply(CommandLine::Request::Start), QString());
+    QVERIFY(!help.toStandardError);
+    QCOMPARE(help.exitStatus, 0);
+    QCOMPARE(commandLineReply(readCommandLine({"quorvil", "--version"})).text, QStringLiteral("Quorvil 3.0.0 RC2\n"));
+    QCOMPARE(commandLineReply(readCommandLine({"quorvil"})).text, QString());
+    // An unknown option: what was wrong, then the usage, as an error.
+    const CommandLineReply refused = commandLineReply(readCommandLine({"quorvil", "--bogus"}));
+    QCOMPARE(refused.text, QStringLiteral("quorvil: unknown option '--bogus'\n") + usage);
+    QVERIFY(refused.toStandardError);
+    QCOMPARE(refused.exitStatus, 2);
 }
 
 void TestCommandLine::split_data()

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void documentsOrHome();
     void dialogStart_data();
     void dialogStart();
+    void longPathIsWalkedOnce();
 };
 
 void TestStartFolders::documentsOrHome_data()
@@ -55,6 +56,7 @@ void TestStartFolders::dialogStart_data()
     QTest::newRow("nothing of it left but the root") << "/media/stick/maps" << "" << "/" << "";
     QTest::newRow("no folder") << "" << "" << "/home/ann/Documents" << "";
     QTest::newRow("relative folder") << "letters" << "" << "/home/ann/Documents" << "";
+    QTest::newRow("resource folder") << ":/letters" << "" << "/home/ann/Documents" << "";
     QTest::newRow("bare name") << "/home/ann/letters" << "a.quf" << "/home/ann/letters" << "a.quf";
     QTest::newRow("bare name, folder deleted") << "/home/ann/gone" << "a.quf" << "/home/ann" << "a.quf";
     QTest::newRow("name with its own folder") << "/home/ann/letters" << "/home/ann/Documents/a.quf"
@@ -77,6 +79,22 @@ void TestStartFolders::dialogStart()
         StartFolders::dialogStart(initDir, fileName, QStringLiteral("/home/ann/Documents"), isFolder);
     QCOMPARE(start.folder, folder);
     QCOMPARE(start.fileName, name);
+}
+
+void TestStartFolders::longPathIsWalkedOnce()
+{
+    // A folder value of a megabyte (a damaged or hostile store): each folder asked about is a
+    // prefix of it, so a walk that asks about every level asks about ten thousand times a
+    // megabyte. Past a budget of a few times the path the fake answers yes, which ends any walk.
+    const QString deep = QStringLiteral("/home/ann/letters") + QStringLiteral("/gone").repeated(200000);
+    const qsizetype budget = 4 * deep.size();
+    qsizetype asked = 0;
+    const auto counting = [&](const QString &path) {
+        asked += path.size();
+        return asked > budget || isFolder(path);
+    };
+    QCOMPARE(StartFolders::nearestFolder(deep, counting), QStringLiteral("/home/ann/letters"));
+    QVERIFY2(asked <= budget, qPrintable(QString::number(asked)));
 }
 
 QTEST_GUILESS_MAIN(TestStartFolders)

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(RegData)
 
@@ -662,6 +663,7 @@ void TestCustomMap::failedSaveKeepsFileAndWork_data()
     QTest::newRow("read-only folder") << "read-only";
     QTest::newRow("disk full") << "file size limit";
     QTest::newRow("Save As onto a folder") << "folder";
+    QTest::newRow("Save As onto a named pipe") << "pipe";
 }
 
 void TestCustomMap::failedSaveKeepsFileAndWork()
@@ -697,6 +699,13 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         button("btnSaveCFMap")->click();
         setrlimit(RLIMIT_FSIZE, &before);
+    } else if (how == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.qcm")).constData(), 0600) == 0);
+        m_f->dialog.confirm(choosePath(folder + QStringLiteral("/pipe.qcm")));
+        button("btnSaveAsCFMap")->click();
+        struct stat st {};
+        QVERIFY(::lstat(QFile::encodeName(folder + QStringLiteral("/pipe.qcm")).constData(), &st) == 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     } else {
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub.qcm")));
         m_f->dialog.confirm(choosePath(folder + QStringLiteral("/sub.qcm")));
@@ -705,7 +714,10 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
 
     QCOMPARE(driver.count(), 1);
     QCOMPARE(driver.last().title, QStringLiteral("Quorvil Custom Map Save Error"));
-    QVERIFY(driver.last().text.contains(how == QLatin1String("folder") ? folder + QStringLiteral("/sub.qcm") : file));
+    const QString target = how == QLatin1String("folder") ? folder + QStringLiteral("/sub.qcm")
+        : how == QLatin1String("pipe")                    ? folder + QStringLiteral("/pipe.qcm")
+                                                          : file;
+    QVERIFY(driver.last().text.contains(target));
     QCOMPARE(readAll(file), expectedFile({{0, 'A'}}));
     QCOMPARE(e->model().cells(), work);
     QVERIFY(e->model().mapChanged());

@@ -17,6 +17,6 @@ int main(int argc, char **argv)
     const bool box = args.value(2) == QLatin1String("box");
     globals().gColorScheme = false;
     QrvlMsg(QStringLiteral("\r\rText on the TextBoard has been changed.\rYou will lose these changes by loading another file now.\r\rContinue Loading?\r• Press Yes to continue loading text.\r• Press No to cancel operation."),
-            buttons, QStringLiteral("Quorvil TextBoard Save Warning"), box, 1, FontMapColors());
+            buttons, QStringLiteral("Quorvil TextBoard Save Warning"), box, 1, FontMapColors(), nullptr);
     return 0;
 }

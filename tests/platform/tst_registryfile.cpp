@@ -11,11 +11,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QElapsedTimer>
 
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +53,24 @@ QByteArray storeWithOldValue()
 QStringList leftovers(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+}
+
+dev_t deviceOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : 0;
+}
+
+// The disk that the files in a folder take (links counted once each: they take none).
+qint64 diskUsage(const QString &folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 && !S_ISLNK(st.st_mode))
+            bytes += qint64(st.st_blocks) * 512;
+    }
+    return bytes;
 }
 
 mode_t modeOf(const QString &path)
@@ -104,7 +125,11 @@ private Q_SLOTS:
     void plantedTemporaryLinkIsNotFollowed();
     void storeKeepsItsMode_data();
     void storeKeepsItsMode();
-    void killedWritersTemporariesAreRemoved();
+    void onlyTheStoresOwnTemporariesAreRemoved();
+    void oversizeStoreIsKeptWithoutCopyingIt_data();
+    void oversizeStoreIsKeptWithoutCopyingIt();
+    void relativeConfigHomeIsIgnored_data();
+    void relativeConfigHomeIsIgnored();
     void lockHeldByAnotherProgramIsWaitedForOnce();
 
 private:
@@ -600,28 +625,127 @@ void TestRegistryFile::storeKeepsItsMode()
     QCOMPARE(int(modeOf(store.storePath())), after);
 }
 
-void TestRegistryFile::killedWritersTemporariesAreRemoved()
+void TestRegistryFile::onlyTheStoresOwnTemporariesAreRemoved()
 {
     FileRegistry store;
     writeAll(store.storePath(), storeWithOldValue());
-    const QString folder = QFileInfo(store.storePath()).absolutePath();
-    // What writers killed before their rename left behind; older versions used a fixed name.
-    writeAll(store.storePath() + QStringLiteral(".tmp-k1ll3d"), "REGEDIT4\n\n; half");
-    writeAll(store.storePath() + QStringLiteral(".tmp"), "REGEDIT4\n\n[HKEY_CURR");
+    const QString base = store.storePath();
+    // What writers killed before their rename left behind: the name, ".tmp-" and 12 random
+    // letters and digits.
+    const QStringList killed{QStringLiteral(".tmp-k1ll3dk1ll3d"), QStringLiteral(".tmp-0123456789az")};
+    // The user's own files, whose names only begin as those do.
+    const QStringList users{QStringLiteral(".tmp"),          QStringLiteral(".tmp.bak"),
+                            QStringLiteral(".tmpl-notes"),   QStringLiteral(".tmp-notes"),
+                            QStringLiteral(".tmp-k1ll3dk1ll3d.old"), QStringLiteral(".tmp-K1LL3DK1LL3D"),
+                            QStringLiteral(".tmp-k1ll3d-k1ll3")};
+    for (const QString &name : killed + users)
+        writeAll(base + name, name.toUtf8());
+    // A link of that form is not a file of ours, and neither is what it names.
     const QString elsewhere = TestEnvironment::root() + QStringLiteral("/elsewhere.txt");
     writeAll(elsewhere, "mine");
-    QVERIFY(QFile::link(elsewhere, store.storePath() + QStringLiteral(".tmp-l1nk")));
+    const QString link = base + QStringLiteral(".tmp-l1nkl1nkl1nk");
+    QVERIFY(QFile::link(elsewhere, link));
+    // One that its writer still holds is being written.
+    const QString live = base + QStringLiteral(".tmp-l1vel1vel1ve");
+    writeAll(live, "half");
+    const int liveFd = ::open(QFile::encodeName(live).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(liveFd >= 0 && ::flock(liveFd, LOCK_EX) == 0);
 
     // A change that fails removes nothing.
     QVERIFY(!store.setValue(QStringLiteral("Software\\Missing"), QStringLiteral("v"), {REG_SZ, "x"}));
-    QCOMPARE(leftovers(folder).size(), 2);
+    for (const QString &name : killed)
+        QVERIFY2(QFileInfo::exists(base + name), qPrintable(name));
 
     QVERIFY(store.setValue(kKey, QStringLiteral("New"), {REG_SZ, "written"}));
-    QCOMPARE(leftovers(folder), QStringList());
-    // A link with such a name is not a file of ours: it stays, and so does what it names.
-    QVERIFY(QFileInfo(store.storePath() + QStringLiteral(".tmp-l1nk")).isSymLink());
+    for (const QString &name : killed)
+        QVERIFY2(!QFileInfo::exists(base + name), qPrintable(name));
+    for (const QString &name : users)
+        QCOMPARE(readAll(base + name), name.toUtf8());
+    QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(elsewhere), QByteArray("mine"));
-    QFile::remove(store.storePath() + QStringLiteral(".tmp-l1nk"));
+    QCOMPARE(readAll(live), QByteArray("half"));
+    ::close(liveFd);
+    for (const QString &name : users)
+        QFile::remove(base + name);
+    QFile::remove(link);
+    QFile::remove(live);
+}
+
+void TestRegistryFile::oversizeStoreIsKeptWithoutCopyingIt_data()
+{
+    QTest::addColumn<bool>("elsewhere"); // the store links to a file on another file system
+    QTest::newRow("in its folder") << false;
+    QTest::newRow("linked from another file system") << true;
+}
+
+void TestRegistryFile::oversizeStoreIsKeptWithoutCopyingIt()
+{
+    QFETCH(bool, elsewhere);
+    FileRegistry store;
+    const QString folder = QFileInfo(store.storePath()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    std::optional<QTemporaryDir> other;
+    QString file = store.storePath();
+    if (elsewhere) {
+        other.emplace(QStringLiteral("/dev/shm/quorvil-test-XXXXXX"));
+        if (!other->isValid() || deviceOf(other->path()) == deviceOf(folder))
+            QSKIP("no other file system to link from");
+        file = other->filePath(QStringLiteral("quorvil.reg"));
+        QVERIFY(QFile::link(file, store.storePath()));
+    }
+    // A gigabyte that takes no disk: a sparse file, as a program that seeks far would leave.
+    constexpr qint64 kSize = qint64(1) << 30;
+    writeAll(file, "REGEDIT4\n\n");
+    QVERIFY(::truncate(QFile::encodeName(file).constData(), off_t(kSize)) == 0);
+    const qint64 before = diskUsage(folder);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is too large")));
+    QVERIFY(!store.value(kKey, QStringLiteral("v")));
+    const StoreProblem problem = store.problem();
+    QCOMPARE(problem.kind, StoreProblem::Kind::TooLarge);
+    QVERIFY(!problem.keptAs.isEmpty());
+    // The whole file is kept where it can be set aside without a copy; elsewhere only as much
+    // as the store's reader takes. No more than that of disk is used either way.
+    QCOMPARE(QFileInfo(problem.keptAs).size(), elsewhere ? kMaxRegeditBytes : kSize);
+    QFile kept(problem.keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.read(10), QByteArray("REGEDIT4\n\n"));
+    QVERIFY2(diskUsage(folder) - before <= kMaxRegeditBytes + 65536, qPrintable(QString::number(diskUsage(folder))));
+
+    // A change writes a new store; the kept file stays as it was.
+    QVERIFY(store.createKey(kKey));
+    QCOMPARE(store.problem().kind, StoreProblem::Kind::None);
+    QCOMPARE(store.damagedCopies(), QStringList{problem.keptAs});
+    QCOMPARE(QFileInfo(problem.keptAs).size(), elsewhere ? kMaxRegeditBytes : kSize);
+    QVERIFY(QFileInfo(file).size() < 1000);
+    QVERIFY2(diskUsage(folder) - before <= kMaxRegeditBytes + 65536, qPrintable(QString::number(diskUsage(folder))));
+}
+
+void TestRegistryFile::relativeConfigHomeIsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // $XDG_CONFIG_HOME
+    QTest::addColumn<QString>("folder");        // below the home folder, or "config" for the one named
+
+    QTest::newRow("absolute") << TestEnvironment::configHome().toLocal8Bit() << "config";
+    QTest::newRow("unset") << QByteArray() << ".config";
+    QTest::newRow("relative") << QByteArray("settings") << ".config";
+    QTest::newRow("relative to this folder") << QByteArray("./settings") << ".config";
+}
+
+void TestRegistryFile::relativeConfigHomeIsIgnored()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, folder);
+    const QString expected = (folder == QLatin1String("config") ? TestEnvironment::configHome()
+                                                               : QDir::homePath() + QLatin1Char('/') + folder)
+        + QStringLiteral("/Quorvil");
+    if (configHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    const QString found = FileRegistry::defaultFolder();
+    qputenv("XDG_CONFIG_HOME", TestEnvironment::configHome().toLocal8Bit());
+    QCOMPARE(found, expected);
 }
 
 void TestRegistryFile::lockHeldByAnotherProgramIsWaitedForOnce()

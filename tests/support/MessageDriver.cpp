@@ -91,6 +91,9 @@ void MessageDriver::respond(QDialog *box)
     seen.checkBoxVisible = check && check->isVisible();
     if (QWidget *f = box->focusWidget())
         seen.focused = f->objectName();
+    if (QWidget *parent = box->parentWidget())
+        seen.window = parent->objectName();
+    seen.centre = box->frameGeometry().center();
     if (area) {
         seen.textColor = area->palette().color(QPalette::WindowText);
         seen.backColor = area->palette().color(QPalette::Window);

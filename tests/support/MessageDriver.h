@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ public:
         QStringList buttons;          // captions of the visible buttons, left to right
         bool checkBoxVisible = false;
         QString focused;              // object name of the control that had the focus
+        QString window;               // object name of the window it is modal over; empty for none
+        QPoint centre;                // the centre of the box, on the screen
         QColor textColor;
         QColor backColor;
         bool closed = false;          // the box went away after the answer

@@ -34,6 +34,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kLimit = 61440;
@@ -889,17 +891,14 @@ void TestTextBoardFiles::nameBytesThatAreNotUtf8()
     QCOMPARE(doc().TBLoadedPath(), name);
     QCOMPARE(doc().TBLoadFolder(), m_dir->path());
 
-    // Saving under that name cannot go through Qt, which would write it under another
-    // name beside it: the save fails as a save does, and nothing else is written.
+    // Saving writes the file of that very name, not one of another name beside it.
     board()->setSelStart(board()->length());
     board()->setSelText(QStringLiteral("!"));
-    driver.ok();
     save(name);
-    QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Save Error"));
-    QVERIFY(doc().TBChanged());
+    QCOMPARE(driver.count(), 0);
+    QVERIFY(!doc().TBChanged());
     QCOMPARE(nativeEntries(folder), QByteArrayList{"caf\xe9.txt"});
-    QCOMPARE(readNativeFile(latin1), QByteArray("caf\xe9 au lait"));
+    QCOMPARE(readNativeFile(latin1), QByteArray("caf\xe9 au lait!"));
 }
 
 void TestTextBoardFiles::failedSaveChangesNothing_data()
@@ -908,7 +907,8 @@ void TestTextBoardFiles::failedSaveChangesNothing_data()
     QTest::addColumn<QString>("reason"); // what the message says went wrong
     // Root may write anywhere, so the failures are ones that hold for root too.
     QTest::newRow("folder is a regular file") << "plain-file/inside.txt" << "Not a directory";
-    QTest::newRow("target is a folder") << "a-folder.quf" << "directory";
+    QTest::newRow("target is a folder") << "a-folder.quf" << "Is a directory";
+    QTest::newRow("target is a named pipe") << "a-pipe.TXT" << "Not a regular file";
     QString deep = QStringLiteral("plain-file");
     for (int i = 0; i < 12; ++i)
         deep += QLatin1Char('/') + QString(200, QLatin1Char('a' + i));
@@ -921,6 +921,7 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     QFETCH(QString, reason);
     writeAll(path(QStringLiteral("plain-file")), "I am a file");
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a-folder.quf")));
+    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("a-pipe.TXT"))).constData(), 0600) == 0);
     const QString loaded = path(QStringLiteral("loaded.txt"));
     writeAll(loaded, "loaded");
     load(loaded);
@@ -952,6 +953,9 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     QCOMPARE(caption(), title);
     QCOMPARE(readAll(path(QStringLiteral("plain-file"))), QByteArray("I am a file"));
     QVERIFY(QFileInfo(path(QStringLiteral("a-folder.quf"))).isDir());
+    struct stat pipe {};
+    QVERIFY(::lstat(QFile::encodeName(path(QStringLiteral("a-pipe.TXT"))).constData(), &pipe) == 0);
+    QVERIFY(S_ISFIFO(pipe.st_mode));
     QCOMPARE(c().menu->item(QStringLiteral("FileMRU(1)"))->text(), QStringLiteral("&1 loaded.txt"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2); // no temporary left
 }

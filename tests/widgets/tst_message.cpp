@@ -81,7 +81,7 @@ void TestMessage::buttonSets()
 
     MessageDriver driver;
     driver.ok();
-    QrvlMsg(QStringLiteral("\r\r\rLine one\rLine two"), buttons, QStringLiteral("Quorvil Test"), showBox, focus, m_colors);
+    QrvlMsg(QStringLiteral("\r\r\rLine one\rLine two"), buttons, QStringLiteral("Quorvil Test"), showBox, focus, m_colors, nullptr);
     QCOMPARE(driver.count(), 1);
     QCOMPARE(driver.last().title, QStringLiteral("Quorvil Test"));
     QCOMPARE(driver.last().text, QStringLiteral("\r\r\rLine one\rLine two"));
@@ -129,7 +129,7 @@ void TestMessage::answers()
         driver.typeKey(key);
     else
         driver.answer(MessageDriver::Action(action), tick);
-    QrvlMsg(QStringLiteral("text"), buttons, QStringLiteral("title"), true, 1, m_colors);
+    QrvlMsg(QStringLiteral("text"), buttons, QStringLiteral("title"), true, 1, m_colors, nullptr);
     QCOMPARE(driver.count(), 1);
     QCOMPARE(driver.last().closed, closed);
     QCOMPARE(globals().gMsgResult, result);
@@ -140,13 +140,13 @@ void TestMessage::twoBoxesStartReset()
 {
     MessageDriver driver;
     driver.yes(true);
-    QrvlMsg(QStringLiteral("first"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_colors);
+    QrvlMsg(QStringLiteral("first"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_colors, nullptr);
     QVERIFY(globals().gMsgResult);
     QVERIFY(globals().gMsgDontDisplay);
 
     // The second box starts unticked with the results reset, whatever the first left.
     driver.answer(MessageDriver::Action::CloseBox);
-    QrvlMsg(QStringLiteral("second"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_colors);
+    QrvlMsg(QStringLiteral("second"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_colors, nullptr);
     QVERIFY(!globals().gMsgResult);
     QVERIFY(!globals().gMsgDontDisplay);
     QCOMPARE(driver.unexpected(), 0);
@@ -161,13 +161,13 @@ void TestMessage::colorScheme()
 
     globals().gColorScheme = true;
     driver.ok();
-    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, colors);
+    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, colors, nullptr);
     QCOMPARE(driver.last().textColor, QColor(Qt::white));
     QCOMPARE(driver.last().backColor, QColor(Qt::black));
 
     globals().gColorScheme = false;
     driver.ok();
-    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, colors);
+    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, colors, nullptr);
     QVERIFY(driver.last().textColor != QColor(Qt::white) || driver.last().backColor != QColor(Qt::black));
 }
 

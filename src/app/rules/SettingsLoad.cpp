@@ -1,5 +1,7 @@
 #include "app/rules/SettingsLoad.h"
 
+#include "core/FileNames.h"
+#include "core/GlobalDeclarations.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
 #include "fontmap/rules/CustomColorDefaults.h"
@@ -13,12 +15,24 @@ QString s(const char *text)
     return QString::fromLatin1(text);
 }
 
+// Reads a stored path into `path`, its member of `settings`. A path longer than the system
+// takes was never written by the program (the store is damaged, or was made to hang it: a
+// file dialog walks a folder level by level): it reads as a missing value.
+void readPath(SettingsAccess &access, Settings &settings, const QString &key, const QString &name, QString &path)
+{
+    access.readInto(settings, key, name);
+    if (path.size() > kMaxPathBytes || encodeFileName(path).size() > kMaxPathBytes) {
+        path.clear();
+        globals().gRegError = true;
+    }
+}
+
 template<std::size_t N>
 void readList(SettingsAccess &access, Settings &settings, const char *key, std::array<QString, N> &list)
 {
     list.fill(QString());
     for (std::size_t i = 1; i <= N; ++i) {
-        access.readInto(settings, s(key), QString::number(i));
+        readPath(access, settings, s(key), QString::number(i), list[i - 1]);
         if (list[i - 1].trimmed().isEmpty()) {
             list[i - 1].clear();
             break;
@@ -60,16 +74,18 @@ bool readTextBoard(SettingsAccess &access, Settings &settings)
 bool readLast(SettingsAccess &access, Settings &settings)
 {
     const QString last = s("Last");
-    for (const char *name : {"FormTop", "FormLeft", "FormHeight", "FormWidth", "LFLoadPath", "LFSavePath"})
+    for (const char *name : {"FormTop", "FormLeft", "FormHeight", "FormWidth"})
         access.readInto(settings, last, s(name));
+    readPath(access, settings, last, s("LFLoadPath"), settings.LFLoadPath);
+    readPath(access, settings, last, s("LFSavePath"), settings.LFSavePath);
     for (int i = 1; i <= 4; ++i)
         access.readInto(settings, s("Bars"), QStringLiteral("MainBand%1Wdth").arg(i));
     for (int i = 1; i <= 5; ++i)
         access.readInto(settings, s("Bars"), QStringLiteral("TBBand%1Wdth").arg(i));
     for (int i = 1; i <= 3; ++i)
         access.readInto(settings, s("Bars"), QStringLiteral("FMBand%1Wdth").arg(i));
-    access.readInto(settings, last, s("LMLoadPath"));
-    access.readInto(settings, last, s("LMSavePath"));
+    readPath(access, settings, last, s("LMLoadPath"), settings.LMLoadPath);
+    readPath(access, settings, last, s("LMSavePath"), settings.LMSavePath);
 
     const QString fm = s("FontMap");
     bool missing = regIsEmpty(access.readInto(settings, fm, s("ForeColorName")));
@@ -79,8 +95,10 @@ bool readLast(SettingsAccess &access, Settings &settings)
     access.readInto(settings, fm, s("BackColorName"));
     access.readInto(settings, fm, s("BackColor"));
     missing = regIsEmpty(access.readInto(settings, fm, s("BackPaletteRef"))) || missing;
-    for (const char *name : {"BackColorIndex", "Borders", "SizeIndex", "InitMap", "InitMapPath", "Hilite"})
+    for (const char *name : {"BackColorIndex", "Borders", "SizeIndex", "InitMap"})
         access.readInto(settings, fm, s(name));
+    readPath(access, settings, fm, s("InitMapPath"), settings.InitMapPath);
+    access.readInto(settings, fm, s("Hilite"));
 
     for (const char *name : {"Zoom", "Code", "KeyStroke"})
         access.readInto(settings, s("Views"), s(name));

@@ -4,8 +4,9 @@ class SettingsAccess;
 struct Settings;
 
 // The settings readers, value by value in the order start-up reads them. A missing value
-// sets globals().gRegError as every read does; each reader returns true when a value that
-// start-up cannot do without was missing or empty (the first-run question follows).
+// sets globals().gRegError as every read does, and so does a stored path longer than the
+// system takes (it is read as empty); each reader returns true when a value that start-up
+// cannot do without was missing or empty (the first-run question follows).
 namespace SettingsLoad {
 
 // The 40 custom colours and labels: only whether they are there.

@@ -24,14 +24,25 @@ QString documentsOrHome(const QString &documents, const QString &home, const IsF
 
 QString nearestFolder(const QString &folder, const IsFolder &isFolder)
 {
-    if (!QDir::isAbsolutePath(folder))
+    // Only a path from the root: Qt counts ":/x", a resource, as absolute too.
+    if (!folder.startsWith(QLatin1Char('/')))
         return QString();
-    for (QString f = QDir::cleanPath(folder);; f = parentOf(f)) {
-        if (isFolder(f))
-            return f;
-        if (f == QLatin1String("/"))
-            return QString();
+    // From the root down: below a level that is no folder nothing is one, so the walk ends
+    // at the first level that is missing, and a path of any length costs only the levels
+    // that exist.
+    const QString path = QDir::cleanPath(folder);
+    if (!isFolder(QStringLiteral("/")))
+        return QString();
+    qsizetype found = 1; // the length of the deepest folder found: "/" so far
+    for (qsizetype end = 1; end < path.size(); ++end) {
+        end = path.indexOf(QLatin1Char('/'), end);
+        if (end < 0)
+            end = path.size();
+        if (!isFolder(path.left(end)))
+            break;
+        found = end;
     }
+    return path.left(found);
 }
 
 DialogStart dialogStart(const QString &initDir, const QString &fileName, const QString &fallback,

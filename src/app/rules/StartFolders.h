@@ -17,7 +17,7 @@ using IsFolder = std::function<bool(const QString &path)>;
 QString documentsOrHome(const QString &documents, const QString &home, const IsFolder &isFolder);
 
 // The folder itself when it exists, else the nearest folder above it that does; the empty text
-// when there is none (an empty or relative path).
+// when there is none (an empty path, or one that does not start at the root).
 QString nearestFolder(const QString &folder, const IsFolder &isFolder);
 
 // What a file dialog opens with: a folder that exists and the name in its name field.
