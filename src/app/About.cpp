@@ -2,6 +2,7 @@
 
 #include "app/rules/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/Twips.h"
 
 #include <QKeyEvent>
@@ -17,7 +18,7 @@ QLabel *line(QWidget *parent, const char *name, const QString &text, const QRect
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    QFont f(QStringLiteral("Verdana"), points);
+    QFont f = DesignFonts::verdana(points);
     f.setBold(bold);
     l->setFont(f);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -32,7 +33,7 @@ About::About(QWidget *parent)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Quorvil"));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(DesignFonts::verdana(8));
     setFixedSize(Twips::toQt(5400), Twips::toQt(3000));
 
     m_background = new QLabel(this);

@@ -63,9 +63,16 @@ void FontMapSizing::SetFMapSizeLimits()
         m_commands.setEnabled(QString::fromLatin1(command), on);
     m_c.tlbCFMapFmt->setButtonEnabled(QStringLiteral("FMapSld"), on);
     m_c.SplitBar->setVisible(on);
-    m_s.fontMap.setMaxSizeIndex(ScreenDefaults::maxSizeIndex(width, m_s.TwipsPerPixelX));
+    m_s.fontMap.setMaxSizeIndex(largestStep(width));
     applyLargestStep();
     m_layout.UpdateSizeCtrls();
+}
+
+int FontMapSizing::largestStep(int screenWidth) const
+{
+    // As many steps as the width allows, and no more than the work area's height holds.
+    return ScreenDefaults::largestStep(screenWidth, m_display.workArea().height(), m_display.twipsPerPixelX(),
+                                       m_display.twipsPerPixelY());
 }
 
 void FontMapSizing::applyLargestStep()
@@ -84,7 +91,7 @@ void FontMapSizing::applyLargestStep()
 void FontMapSizing::followScreenWidth(int screenWidth)
 {
     m_s.LastScreenWidth = screenWidth;
-    m_s.fontMap.setMaxSizeIndex(ScreenDefaults::maxSizeIndex(screenWidth, m_display.twipsPerPixelX()));
+    m_s.fontMap.setMaxSizeIndex(largestStep(screenWidth));
     applyLargestStep();
     if (m_s.fontMap.SizeIndex() > m_s.fontMap.MaxSizeIndex()) {
         m_c.sldSetFMapSize->setValue(m_s.fontMap.MaxSizeIndex());

@@ -40,6 +40,7 @@ public:
     void FMRealign_Click();
 
 private:
+    int largestStep(int screenWidth) const;
     void applyLargestStep();
     void focusTextBoard();
 

@@ -164,10 +164,19 @@ void MainLayout::UpdateSizeCtrls()
         m_commands.setEnabled(smaller, true);
 }
 
-LayoutRules::SplitBarLimits MainLayout::splitBarLimits() const
+LayoutRules::SplitBarLimits MainLayout::splitBarLimits(bool windowMayMove) const
 {
-    return LayoutRules::splitBarLimits(m_display.workArea().height(), Twips::height(m_c.FMapContainer),
-                                       m_s.textBoard.TwipsPerPixelY());
+    const QRectF area = m_display.workArea();
+    const LayoutRules::SplitBarLimits limits =
+        LayoutRules::splitBarLimits(area.height(), Twips::height(m_c.FMapContainer), m_s.textBoard.TwipsPerPixelY());
+    // A maximised window keeps its size whatever the bar does.
+    if (m_window.maximized())
+        return limits;
+    // Where the platform places the windows, the window's place is not known.
+    const bool below = !windowMayMove && m_display.placesWindows();
+    const double room = below ? area.top() + area.height() - (m_window.formTop() + m_window.formHeight())
+                              : area.height() - m_window.formHeight();
+    return LayoutRules::keepingWindowInside(limits, Twips::top(m_c.SplitBar), room);
 }
 
 void MainLayout::moveSplit(double newTop, double delta)
@@ -189,7 +198,7 @@ void MainLayout::SplitBar_MouseMove(Qt::MouseButtons buttons, double y)
         return;
     const double top = Twips::top(m_c.SplitBar);
     if (const std::optional<int> delta =
-            LayoutRules::splitBarDragDelta(top, y, splitBarLimits(), m_s.textBoard.TwipsPerPixelY()))
+            LayoutRules::splitBarDragDelta(top, y, splitBarLimits(false), m_s.textBoard.TwipsPerPixelY()))
         moveSplit(top + *delta, *delta);
 }
 
@@ -203,7 +212,9 @@ void MainLayout::SplitBar_MouseUp(Qt::MouseButton button)
 
 void MainLayout::SplitBar_DblClick()
 {
-    const LayoutRules::SplitBarJump jump = LayoutRules::splitBarDoubleClick(Twips::top(m_c.SplitBar), splitBarLimits());
+    // The window moves up as far as it must to take the lowest place.
+    const LayoutRules::SplitBarJump jump =
+        LayoutRules::splitBarDoubleClick(Twips::top(m_c.SplitBar), splitBarLimits(true));
     if (jump.kind == LayoutRules::SplitBarJump::Move)
         moveSplit(jump.newTop, jump.delta);
     else if (jump.kind == LayoutRules::SplitBarJump::Reset)

@@ -58,7 +58,10 @@ protected:
 private:
     void placeUnderMap();
     void placeFindBar();
-    LayoutRules::SplitBarLimits splitBarLimits() const;
+    // The bar's limits, its lowest place keeping the window, which grows with it, inside the
+    // work area: where the window may move up (`windowMayMove`), as far as the area's height
+    // allows; otherwise as far as the area reaches below the window.
+    LayoutRules::SplitBarLimits splitBarLimits(bool windowMayMove) const;
     // The split's follow steps: the bar to its new top, and the TextBoard, the find bar, the
     // FontMap, the box under it, the status bar and the window's height by `delta`.
     void moveSplit(double newTop, double delta);

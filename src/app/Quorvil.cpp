@@ -9,6 +9,7 @@
 #include "app/MenuPictures.h"
 #include "app/RecentFilesMenu.h"
 #include "app/SettingsStore.h"
+#include "app/WindowOnScreen.h"
 #include "app/rules/CommandLine.h"
 #include "app/rules/LayoutRules.h"
 #include "app/rules/PathParts.h"
@@ -63,6 +64,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSlider>
 
 #include <algorithm>
@@ -192,10 +194,12 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     m_layout = std::make_unique<MainLayout>(*this, m_c, m_s, *m_commands, *m_services.display);
     m_sizing = std::make_unique<FontMapSizing>(*this, m_c, m_s, *m_commands, *m_services.display, *m_layout, m_views);
     m_mapViews = std::make_unique<FontMapViews>(m_c, m_views, *m_commands, *m_c.menu);
+    m_onScreen = std::make_unique<WindowOnScreen>(*this, *qobject_cast<QScrollArea *>(centralWidget()),
+                                                  *m_services.display);
     // The window's designed size, before anything is laid out: no resize handler runs for it.
     // Start-up sizes the window for the FontMap's saved step.
-    resize(qtSizeOf(LayoutRules::standardWindowSize(0, Twips::kPerQtUnit, Twips::kPerQtUnit)));
-    m_laidOutSize = size();
+    m_onScreen->setFormSize(qtSizeOf(LayoutRules::standardWindowSize(0, Twips::kPerQtUnit, Twips::kPerQtUnit)));
+    m_laidOutSize = m_onScreen->formSize();
     wireCommands();
     wireState();
     wireParts();
@@ -323,12 +327,13 @@ double Quorvil::formTop() const
 
 double Quorvil::formWidth() const
 {
-    return (width() + FormFrame::kWidth) * Twips::kPerQtUnit;
+    return (m_onScreen->formSize().width() + FormFrame::kWidth) * Twips::kPerQtUnit;
 }
 
 double Quorvil::formHeight() const
 {
-    return (height() - menuBar()->sizeHint().height() + FormFrame::kHeight + kClassicMenuBarHeight)
+    return (m_onScreen->formSize().height() - menuBar()->sizeHint().height() + FormFrame::kHeight
+            + kClassicMenuBarHeight)
            * Twips::kPerQtUnit;
 }
 
@@ -341,13 +346,13 @@ QSize Quorvil::qtSizeOf(const QSizeF &twips) const
 
 bool Quorvil::setFormSize(const QSizeF &twips)
 {
-    const QSize before = size();
-    resize(qtSizeOf(twips));
-    if (size() == before)
+    const QSize before = m_onScreen->formSize();
+    m_onScreen->setFormSize(qtSizeOf(twips));
+    if (m_onScreen->formSize() == before)
         return false;
     // A shown window has had its resize event, and the handler, by now; a hidden one gets the
     // event only when it is shown.
-    if (size() != m_laidOutSize)
+    if (m_onScreen->formSize() != m_laidOutSize)
         Form_Resize();
     return true;
 }
@@ -355,13 +360,14 @@ bool Quorvil::setFormSize(const QSizeF &twips)
 void Quorvil::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (size() != m_laidOutSize)
+    m_onScreen->resized();
+    if (m_onScreen->formSize() != m_laidOutSize)
         Form_Resize();
 }
 
 void Quorvil::Form_Resize()
 {
-    m_laidOutSize = size();
+    m_laidOutSize = m_onScreen->formSize();
     const int screenWidth = m_services.display->screenWidth();
     if (screenWidth == m_s.LastScreenWidth) {
         m_layout->followWindowSize();
@@ -481,7 +487,7 @@ QRectF Quorvil::placeOnScreen(const QRectF &wanted)
         wanted, m_services.display->workArea(),
         LayoutRules::standardWindowSize(m_s.fontMap.SizeIndex() - 1, m_s.TwipsPerPixelX,
                                         m_s.textBoard.TwipsPerPixelY()));
-    move(Twips::toQt(placed.left()), Twips::toQt(placed.top()));
+    m_onScreen->moveTo(QPoint(Twips::toQt(placed.left()), Twips::toQt(placed.top())));
     return placed;
 }
 
@@ -616,8 +622,10 @@ void Quorvil::Form_Unload()
 
 void Quorvil::saveLastSettings()
 {
+    // Where the platform places the windows, the place is not the program's to keep: the one
+    // stored stays as the last session that placed the window left it.
     m_settings->SaveLastSettings(lastSettings(), {m_s.FileMRUList, m_s.CFMRUList},
-                                 !isMinimized() && !isMaximized());
+                                 !isMinimized() && !isMaximized() && m_services.display->placesWindows());
 }
 
 void Quorvil::SysInfo_DisplayChanged()
@@ -639,11 +647,19 @@ void Quorvil::SysInfo_DisplayChanged()
     } else {
         m_narrowScreenTold = false;
     }
-    if (!isMinimized() && !isMaximized()) {
-        const QRectF area = m_services.display->workArea();
-        move(Twips::toQt(area.width() / 2 - formWidth() / 2), Twips::toQt(area.height() / 2 - formHeight() / 2));
-    }
     UpdateFMapSize();
+    // The map comes down to what the new screen holds now rather than at the next resize, so
+    // the window is centred at the size it keeps.
+    const int width = m_services.display->screenWidth();
+    if (width != m_s.LastScreenWidth || m_s.fontMap.SizeIndex() > m_s.fontMap.MaxSizeIndex()) {
+        m_sizing->followScreenWidth(width);
+        UpdateMapCtrls(2);
+    }
+    // Centred in the work area, its own left and top counted (a panel may lie there), and as
+    // large as the area holds it.
+    m_onScreen->fitToScreen();
+    if (!isMinimized() && !isMaximized())
+        m_onScreen->centre();
     m_c.ViewsTB->update();
 }
 
@@ -852,11 +868,14 @@ void Quorvil::SetupMenusAndHelp()
 
 void Quorvil::SetTabOrder(bool findFrameShown)
 {
+    // The FontMap follows the TextBoard, which passes Tab on: a character is a Tab away.
     if (findFrameShown)
-        chainTabOrder({m_c.TextBoard, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider, m_c.FindString,
-                       m_c.FindOpt[0], m_c.FindOpt[1], m_c.FindNextButton, m_c.CloseFindButton, m_c.sldSetFMapSize});
+        chainTabOrder({m_c.TextBoard, m_c.FMapContainer, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider,
+                       m_c.FindString, m_c.FindOpt[0], m_c.FindOpt[1], m_c.FindNextButton, m_c.CloseFindButton,
+                       m_c.sldSetFMapSize});
     else
-        chainTabOrder({m_c.TextBoard, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider, m_c.sldSetFMapSize});
+        chainTabOrder({m_c.TextBoard, m_c.FMapContainer, m_c.ZoomSizeSlider, m_c.FontNameCombo, m_c.FontSizeSlider,
+                       m_c.sldSetFMapSize});
 }
 
 void Quorvil::LoadCFMap(const QString &path)

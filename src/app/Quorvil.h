@@ -42,6 +42,7 @@ class TextBoardFormat;
 class TextColorCommand;
 class ToolWindows;
 class WholeTextTools;
+class WindowOnScreen;
 
 // The main window, the program's composition root: it owns the controls of its regions, the
 // state objects that other windows read and change, the commands, and the parts that give
@@ -78,7 +79,7 @@ public:
     // borders included). The layout rules place the regions in the client area under the menu
     // bar, which is exactly that size less the classic caption, menu bar and borders.
     double formLeft() const;
-    double formTop() const;
+    double formTop() const override;
     double formWidth() const override;
     double formHeight() const override;
     bool maximized() const override { return isMaximized(); }
@@ -181,6 +182,7 @@ private:
     std::unique_ptr<MainLayout> m_layout;
     std::unique_ptr<FontMapSizing> m_sizing;
     std::unique_ptr<FontMapViews> m_mapViews;
+    std::unique_ptr<WindowOnScreen> m_onScreen;
     // The window's size when the resize handler last ran: it runs once for each new size,
     // however Qt delivers the change.
     QSize m_laidOutSize;

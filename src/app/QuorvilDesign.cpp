@@ -9,6 +9,7 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/CaptionedValues.h"
 #include "widgets/CoolBar.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FormDesign.h"
 #include "widgets/TagToolTips.h"
 #include "widgets/MainMenu.h"
@@ -25,6 +26,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 
@@ -298,13 +300,20 @@ QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &a)
 {
     QuorvilControls c;
     // The design's own font, for every control that does not choose another.
-    window->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    window->setFont(DesignFonts::form());
     c.menu = new MainMenu(window->menuBar(), a, window);
     addMenuTable(*c.menu);
 
-    auto *client = new QWidget(window);
+    // The client area scrolls only where the screen cannot hold the window's layout.
+    auto *scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("ClientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    auto *client = new QWidget;
     client->setObjectName(QStringLiteral("Client"));
-    window->setCentralWidget(client);
+    scroller->setWidget(client);
+    window->setCentralWidget(scroller);
 
     buildTopBar(c, a, client);
     buildViews(c, a, client);

@@ -44,6 +44,13 @@ void appendKey(QList<SettingWrite> &writes, const Settings &settings, const QStr
     }
 }
 
+// The largest FontMap step whose window the screen holds, across and down.
+int largestStep(const SettingsStore::Screen &screen)
+{
+    return ScreenDefaults::largestStep(screen.width, screen.workArea.height(), screen.twipsPerPixelX,
+                                       screen.twipsPerPixelY);
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(Registry &registry, UserName &userName, const FontMapColors &schemeColors,
@@ -104,7 +111,7 @@ SettingsStore::LoadResult SettingsStore::LoadSettings(Settings &settings, const 
         return result;
     }
 
-    result.maxSizeIndex = ScreenDefaults::maxSizeIndex(screen.width, screen.twipsPerPixelX);
+    result.maxSizeIndex = largestStep(screen);
     if (settings.SizeIndex > result.maxSizeIndex) {
         const QString app = g.gAppName;
         QrvlMsg(QStringList{QString(), QStringLiteral("Your screen resolution may have changed"),
@@ -164,7 +171,9 @@ void SettingsStore::SetDefaultSettings(const QString &mode, Settings &settings, 
     // Arial is what the TextBoard starts in; where it is not installed, the family that
     // stands in for it.
     d.TBFontName = substituteFamily(QStringLiteral("Arial"));
-    const ScreenDefaults::Sizes sizes = ScreenDefaults::forScreenWidth(screen.width);
+    // By the width, as far as the window of the step fits the work area's height.
+    const ScreenDefaults::Sizes sizes = ScreenDefaults::forScreen(
+        screen.width, ScreenDefaults::maxSizeIndexForHeight(screen.workArea.height(), screen.twipsPerPixelY));
     d.SizeIndex = sizes.sizeIndex;
     d.TBFontSize = sizes.textBoardFontSize;
     d.FMBandWidth[2] = screen.designedFMBand3Width;
@@ -173,7 +182,7 @@ void SettingsStore::SetDefaultSettings(const QString &mode, Settings &settings, 
     const QRectF area = screen.workArea;
     d.FormTop = int((area.height() - (screen.designedFormHeight + 8.0 * d.SizeIndex * screen.twipsPerPixelY)) / 2);
     d.FormLeft = int((area.width() - (screen.designedFormWidth + 28.0 * d.SizeIndex * screen.twipsPerPixelX)) / 2);
-    result.maxSizeIndex = ScreenDefaults::maxSizeIndex(screen.width, screen.twipsPerPixelX);
+    result.maxSizeIndex = largestStep(screen);
     // What was read before the missing value, the recent-file lists, stays and is written
     // back with the defaults: one missing value must not cost the user the lists.
     d.FileMRU = settings.FileMRU;

@@ -3,11 +3,12 @@
 #include <QSizeF>
 
 // What the layout and the FontMap's sizing need of the main window: its outer size in twips,
-// as a classic window counted it (caption, menu bar and borders included), whether it is
-// maximised, and a way to size it, after which its resize handler has run.
+// as a classic window counted it (caption, menu bar and borders included), its top on the
+// screen, whether it is maximised, and a way to size it, after which its resize handler has run.
 class WindowFrame
 {
 public:
+    virtual double formTop() const = 0;
     virtual double formWidth() const = 0;
     virtual double formHeight() const = 0;
     virtual bool maximized() const = 0;

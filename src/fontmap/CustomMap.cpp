@@ -15,6 +15,7 @@
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
 #include "widgets/DamagedFont.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/Message.h"
 #include "widgets/ModalDialog.h"
@@ -26,7 +27,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +39,6 @@
 namespace {
 
 using Look = CustomMapModel::CellLook;
-using Step = CustomMapModel::Step;
 
 // The editor's own stored values.
 const QString kEditorKey = QStringLiteral("CFMEditor");
@@ -75,19 +74,6 @@ CellColors colorsOf(Look look)
     return {kWindowText, kWindowBackground};
 }
 
-std::optional<Step> stepOfKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Home: return Step::Home;
-    case Qt::Key_End: return Step::End;
-    case Qt::Key_Left: return Step::Left;
-    case Qt::Key_Right: return Step::Right;
-    case Qt::Key_Up: return Step::Up;
-    case Qt::Key_Down: return Step::Down;
-    default: return std::nullopt;
-    }
-}
-
 } // namespace
 
 void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
@@ -115,6 +101,8 @@ CustomMap::CustomMap(const Services &services, CustomMapFileSlot &slot, const Fo
 {
     setObjectName(QStringLiteral("CustomMap"));
     setWindowTitle(kNewCaption);
+    // The form's own font, whatever the desktop's: its controls are laid out for it.
+    setFont(DesignFonts::form());
     m_c = buildCustomMapControls(this);
     Form_Load();
 }
@@ -150,7 +138,7 @@ void CustomMap::Form_Load()
                 if (button == Qt::LeftButton)
                     lblCFMap_Click(cell);
             });
-    m_c.imgCMMFMapHolder->installEventFilter(this);
+    connect(m_c.imgCMMFMapHolder, &FontMapGrid::cellKeyMove, this, &CustomMap::imgCMMFMapHolder_KeyDown);
     // A screen reader reads a placed character's codes as the editor labels them.
     m_c.imgCMMFMapHolder->setCellDescriber([this](int cell) {
         const quint8 code = m_model.cellCode(cell);
@@ -267,7 +255,7 @@ void CustomMap::SetCFMapFont()
         m_c.imgCMMFMapHolder->setCaption(i, captionOf(m_model.cellCode(i)));
     for (int row = 0; row < m_c.lstFontChars->count(); ++row) {
         QListWidgetItem *item = m_c.lstFontChars->item(row);
-        item->setText(captionOf(quint8(CustomMapModel::kFirstCode + item->data(kCodeIndexRole).toInt())));
+        showListItem(item, quint8(CustomMapModel::kFirstCode + item->data(kCodeIndexRole).toInt()));
     }
     m_c.lblTextZoom->setText(captionOf(m_zoomCode));
 }
@@ -297,8 +285,8 @@ void CustomMap::cmdMapToList_Click()
     m_model.moveMapToList();
     {
         const QSignalBlocker block(m_c.lstFontChars);
-        auto *item = new QListWidgetItem(captionOf(code));
-        item->setData(kCodeIndexRole, code - CustomMapModel::kFirstCode);
+        auto *item = new QListWidgetItem;
+        showListItem(item, code);
         m_c.lstFontChars->insertItem(m_model.listPosition(code), item);
     }
     showMove(from, m_c.cmdMapToList, m_c.cmdListToMap);
@@ -326,16 +314,15 @@ void CustomMap::lblCFMap_Click(int cell)
     m_c.imgCMMFMapHolder->setFocus(Qt::MouseFocusReason);
 }
 
-void CustomMap::imgCMMFMapHolder_KeyDown(int key)
+void CustomMap::imgCMMFMapHolder_KeyDown(int cell)
 {
-    const std::optional<Step> step = stepOfKey(key);
-    if (!step)
-        return;
     const int from = m_model.currentCell();
-    m_model.step(*step);
+    m_model.selectCell(cell);
     showCell(from);
-    showCell(m_model.currentCell());
+    showCell(cell);
     showCommandStates();
+    // The zoom shows the cell the keys reach, as it shows a cell under the mouse.
+    lblCFMap_MouseMove(cell);
 }
 
 void CustomMap::lblCFMap_MouseMove(int cell)
@@ -537,18 +524,6 @@ void CustomMap::setEditCaption()
     setWindowTitle(kEditCaption + QStringLiteral(" :  ") + m_CFMapTitle);
 }
 
-bool CustomMap::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_c.imgCMMFMapHolder && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (stepOfKey(key)) {
-            imgCMMFMapHolder_KeyDown(key);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // Showing the model ------------------------------------------------------------------------------
 
 QString CustomMap::captionOf(quint8 code) const
@@ -576,11 +551,21 @@ void CustomMap::showList()
     for (int code = CustomMapModel::kFirstCode; code <= CustomMapModel::kLastCode; ++code) {
         if (!m_model.isInList(quint8(code)))
             continue;
-        auto *item = new QListWidgetItem(captionOf(quint8(code)), list);
-        item->setData(kCodeIndexRole, code - CustomMapModel::kFirstCode);
+        showListItem(new QListWidgetItem(list), quint8(code));
     }
     list->setUpdatesEnabled(true);
     showListSelection();
+}
+
+void CustomMap::showListItem(QListWidgetItem *item, quint8 code) const
+{
+    const QString caption = captionOf(code);
+    const QString description = describeCode(caption, CodeTable::rowOf(code, CustomMapModel::keyStroke(code)));
+    item->setText(caption);
+    item->setData(kCodeIndexRole, code - CustomMapModel::kFirstCode);
+    // A screen reader names a blank character by its description, as in the template.
+    item->setData(Qt::AccessibleTextRole, spokenCaption(caption) == caption ? caption : description);
+    item->setData(Qt::AccessibleDescriptionRole, description);
 }
 
 void CustomMap::showListSelection()

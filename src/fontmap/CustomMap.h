@@ -12,6 +12,7 @@
 
 class CustomMapFileSlot;
 class FontMapColors;
+class QListWidgetItem;
 class QPushButton;
 
 // What the main window hands the custom map editor for one opening.
@@ -68,7 +69,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Esc asks to close, as the close box does.
     void reject() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -81,7 +81,8 @@ private:
     void cmdListToMap_Click();
     void cmdMapToList_Click();
     void lblCFMap_Click(int cell);
-    void imgCMMFMapHolder_KeyDown(int key);
+    // A navigation key on the template, which leads to `cell` (GridSteps).
+    void imgCMMFMapHolder_KeyDown(int cell);
     void lblCFMap_MouseMove(int cell);
     void lstFontChars_Click();
 
@@ -108,6 +109,8 @@ private:
     QString captionOf(quint8 code) const;
     void showCell(int cell);
     void showList();
+    // The list item of a code: its character, and what a screen reader reads of it.
+    void showListItem(QListWidgetItem *item, quint8 code) const;
     void showListSelection();
     void showZoom(quint8 code);
     void showSelectionInZoom();

@@ -6,6 +6,7 @@
 #include "fontmap/rules/PaletteCells.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/Message.h"
 #include "widgets/ModalDialog.h"
 #include "widgets/Twips.h"
@@ -90,7 +91,7 @@ FMColorPalette::FMColorPalette(Registry &store, CommonDialog &dialog, const Font
 {
     setObjectName(QStringLiteral("FMColorPalette"));
     setWindowTitle(QStringLiteral("Select A Color"));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(DesignFonts::verdana(8));
     setFixedSize(Twips::toQt(kClientArea.width()), Twips::toQt(kClientArea.height()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);

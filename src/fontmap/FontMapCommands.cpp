@@ -18,6 +18,12 @@ FontMapCommands::FontMapCommands(FontMapControls &controls, FontMapState &state,
 {
     connect(m_c.FMapContainer, &FontMapGrid::cellMouseMove, this, &FontMapCommands::CharButton_MouseMove);
     connect(m_c.FMapContainer, &FontMapGrid::cellMouseDown, this, &FontMapCommands::CharButton_MouseDown);
+    // The keyboard moves over the cells as the mouse does: the last hovered cell is its cell.
+    // Tab reaches the map; a click types into the TextBoard or the find box and leaves the focus
+    // where it was, so the map takes none from the mouse.
+    connect(m_c.FMapContainer, &FontMapGrid::cellKeyMove, this, &FontMapCommands::CharButton_MouseMove);
+    m_c.FMapContainer->setFocusPolicy(Qt::TabFocus);
+    m_c.FMapContainer->setCurrentCell(m_s.LastHoverIndex());
     // A screen reader reads each cell's codes from the table the Code and KeyStroke views show.
     m_c.FMapContainer->setCellDescriber([this](int index) {
         return describeCode(m_c.FMapContainer->cell(index).caption, m_s.codeTable().row(index));
@@ -56,6 +62,7 @@ void FontMapCommands::CharButton_MouseMove(int index)
     if (m_views.isShown(ViewSettings::KeyStroke))
         m_c.KS->setText(m_s.codeTable().at(index, CodeTable::KeyStroke));
     m_s.setLastHoverIndex(index);
+    m_c.FMapContainer->setCurrentCell(index);
 }
 
 void FontMapCommands::CharButton_MouseDown(int index, Qt::MouseButton button, const QPoint &globalPos)

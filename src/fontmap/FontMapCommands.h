@@ -24,6 +24,7 @@ public:
 
     // Standard captions (codes 32..255 in the current font's charset) and code table.
     void SetupFMapCodes();
+    // The pointer over a cell, or the keyboard moved to it: the cell becomes the current one.
     void CharButton_MouseMove(int index);
     void CharButton_MouseDown(int index, Qt::MouseButton button, const QPoint &globalPos);
 

@@ -1,12 +1,17 @@
 #include "fontmap/FontMapGrid.h"
 
 #include "fontmap/FontMapGridAccessible.h"
+#include "widgets/CellKeys.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/Twips.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 
 FontMapGrid::FontMapGrid(QWidget *parent)
@@ -33,8 +38,22 @@ void FontMapGrid::setCurrentCell(int index)
 {
     if (m_currentCell == index)
         return;
+    if (hasFocus() && m_currentCell >= 0)
+        update(cellRect(m_currentCell));
     m_currentCell = index;
+    if (hasFocus() && m_currentCell >= 0)
+        update(cellRect(m_currentCell));
     CellTableAccessible::currentCellChanged(this, index);
+}
+
+void FontMapGrid::pressCell(int index)
+{
+    Q_EMIT cellMouseDown(index, Qt::LeftButton, mapToGlobal(cellRect(index).center()));
+}
+
+void FontMapGrid::openCellMenu(int index)
+{
+    Q_EMIT cellMouseDown(index, Qt::RightButton, mapToGlobal(cellRect(index).bottomLeft()));
 }
 
 void FontMapGrid::setForeColor(int index, ColorValue color)
@@ -114,6 +133,9 @@ void FontMapGrid::paintEvent(QPaintEvent *event)
         if (event->region().intersects(r))
             paintFontMapCell(painter, r, m_cells[i], m_glyphs, glyphsOf(i), palette());
     }
+    if (hasFocus() && m_currentCell >= 0 && event->region().intersects(cellRect(m_currentCell)))
+        CellKeys::drawFocusFrame(painter, cellRect(m_currentCell),
+                                 resolveColor(m_cells[m_currentCell].foreColor, palette()));
 }
 
 const FontGlyphs::Run &FontMapGrid::glyphsOf(int index) const
@@ -153,4 +175,34 @@ void FontMapGrid::mousePressEvent(QMouseEvent *event)
     if (index >= 0)
         Q_EMIT cellMouseDown(index, event->button(), event->globalPosition().toPoint());
     QWidget::mousePressEvent(event);
+}
+
+void FontMapGrid::keyPressEvent(QKeyEvent *event)
+{
+    const int current = std::max(m_currentCell, 0);
+    if (const auto step = CellKeys::stepOf(event))
+        Q_EMIT cellKeyMove(GridSteps::neighbour(current, *step));
+    else if (CellKeys::isPress(event))
+        pressCell(current);
+    else if (CellKeys::isMenu(event))
+        openCellMenu(current);
+    else
+        return QWidget::keyPressEvent(event);
+    event->accept();
+}
+
+void FontMapGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The Menu key; a right click has opened its menu on the press already.
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        return QWidget::contextMenuEvent(event);
+    openCellMenu(std::max(m_currentCell, 0));
+    event->accept();
+}
+
+void FontMapGrid::focusInEvent(QFocusEvent *event)
+{
+    // Qt repaints the widget for the frame.
+    QWidget::focusInEvent(event);
+    CellTableAccessible::focusTaken(this);
 }

@@ -29,6 +29,12 @@ struct FontMapCell
 // cells `lblCFMap(0..223)`. A hover or colour change repaints only the cells it touches.
 // Each caption is drawn in the cell font's own glyphs (see FontGlyphs), looked up once for the
 // font and kept, so painting the grid lays out no text.
+//
+// The keyboard works on the current cell, which a frame marks while the grid has the focus
+// (CellKeys): the arrows, Home, End, Page Up and Page Down ask to move it (GridSteps), Enter
+// and Space click it with the left button, Shift+F10 and the Menu key with the right one, at
+// the cell. The owner keeps the current cell: it follows the mouse on the FontMap and the
+// highlight on the template.
 class FontMapGrid final : public QWidget
 {
     Q_OBJECT
@@ -60,10 +66,16 @@ public:
     // says (the cell's codes), nothing without one.
     void setCellDescriber(std::function<QString(int index)> describer) { m_describer = std::move(describer); }
     QString cellDescription(int index) const { return m_describer ? m_describer(index) : QString(); }
-    // The cell the keyboard works on (the editor's highlight), for assistive technology; -1
-    // where there is none (the FontMap).
+    // The cell the keyboard works on (the FontMap's last hovered cell, the editor's highlight),
+    // which assistive technology reads as focused and selected; -1 until the owner sets one.
     int currentCell() const { return m_currentCell; }
     void setCurrentCell(int index);
+
+    // A click on the cell as the keyboard and assistive technology make it: cellMouseDown with
+    // the left button at the cell's centre; with the right button at the cell's lower left
+    // corner, where a menu opens beside it.
+    void pressCell(int index);
+    void openCellMenu(int index);
 
     // Hit test and geometry in widget coordinates; -1 when no cell is under the point.
     int cellAt(const QPoint &pos) const;
@@ -72,11 +84,16 @@ public:
 Q_SIGNALS:
     void cellMouseMove(int index);
     void cellMouseDown(int index, Qt::MouseButton button, const QPoint &globalPos);
+    // A key asks the current cell to move there.
+    void cellKeyMove(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     const FontGlyphs::Run &glyphsOf(int index) const;

@@ -26,3 +26,13 @@ int FontMapGridAccessible::currentCell() const
 {
     return owner()->currentCell();
 }
+
+bool FontMapGridAccessible::canPressCell(int) const
+{
+    return true;
+}
+
+void FontMapGridAccessible::pressCell(int cell)
+{
+    static_cast<FontMapGrid *>(widget())->pressCell(cell);
+}

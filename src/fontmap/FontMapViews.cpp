@@ -145,16 +145,11 @@ void FontMapViews::ZoomSizeSlider_Scroll(int value)
 
 void FontMapViews::popUpViewMenu(ViewSettings::View view, const QPoint &globalPos)
 {
-    QStringList others{QStringLiteral("ViewSep"), QStringLiteral("ViewAll")};
-    for (int v = 0; v < int(kViewItems.size()); ++v) {
-        if (v != view)
-            others.append(QString::fromLatin1(kViewItems[v]));
-    }
-    for (const QString &item : std::as_const(others))
-        m_menu.setVisible(item, false);
-    m_menu.menu(QStringLiteral("ItemView"))->exec(globalPos);
-    for (const QString &item : std::as_const(others))
-        m_menu.setVisible(item, true);
+    // A menu of its own holding the view's item: hiding the Views menu's other items would hide
+    // their toolbar buttons too, which are the same commands.
+    QMenu popup(m_c.ViewsContainer);
+    popup.addAction(m_menu.item(QString::fromLatin1(kViewItems[view])));
+    popup.exec(globalPos);
 }
 
 bool FontMapViews::eventFilter(QObject *watched, QEvent *event)

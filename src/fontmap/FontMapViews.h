@@ -33,8 +33,8 @@ public:
     void setZoomLetterSize(int points);
     void ZoomSizeSlider_Scroll(int value);
 
-    // Opens the Views menu as a pop-up at `globalPos` with only the item of `view` in it; the
-    // menu is whole again when it has closed.
+    // Opens a pop-up at `globalPos` holding only the Views menu's item of `view`; the Views
+    // menu and the views toolbar keep all their items the while.
     void popUpViewMenu(ViewSettings::View view, const QPoint &globalPos);
 
 Q_SIGNALS:

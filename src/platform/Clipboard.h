@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 // The desktop's clipboard as the TextBoard uses it: plain text, and a whole text also
@@ -16,17 +17,35 @@ public:
     virtual void setTextWithRtf(const QString &text, const QByteArray &rtf) = 0;
 
     virtual QString text() const = 0;  // empty when it holds no plain text
+    // Whether it holds plain text, as last known: it never waits on the program that owns it,
+    // so the commands' states can follow it on every key and mouse release.
     virtual bool hasText() const = 0;
 };
 
-// The system clipboard, through QClipboard.
-class SystemClipboard final : public Clipboard
+// The system clipboard, through QClipboard. On X11 every question about the clipboard's
+// content goes to the program that owns it, which may take its time or never answer (Qt gives
+// up after 5 s). So whether it holds text is asked once when it is made and once after the
+// changes the desktop reports (those reported together count as one), and kept; what the
+// program puts there itself is known at once.
+class SystemClipboard final : public QObject, public Clipboard
 {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SystemClipboard)
+
 public:
+    explicit SystemClipboard(QObject *parent = nullptr);
+
     void clear() override;
     void setText(const QString &text) override;
     void setTextWithRtf(const QString &text, const QByteArray &rtf) override;
 
     QString text() const override;
-    bool hasText() const override;
+    bool hasText() const override { return m_hasText; }
+
+private:
+    void clipboardChanged();
+    void askWhatItHolds();
+
+    bool m_hasText = false;
+    bool m_askPending = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/CommonDialogQt.h"
 
 #include "core/QBColors.h"
+#include "platform/DialogPlacement.h"
 #include "platform/FontCatalog.h"
 #include "platform/FontPickerFamilies.h"
 #include "platform/Shell.h"
@@ -273,6 +274,7 @@ DialogResult QtCommonDialog::showFile(CommonDialogProperties &dlg, bool save)
     if (!start.fileName.isEmpty())
         d.selectFile(QDir(start.folder).filePath(start.fileName));
 
+    placeDialogOnScreen(d);
     if (d.exec() != QDialog::Accepted)
         return cancelled(dlg);
     const QStringList chosen = d.selectedFiles();
@@ -289,6 +291,7 @@ DialogResult QtCommonDialog::showFile(CommonDialogProperties &dlg, bool save)
 DialogResult QtCommonDialog::ShowFont(CommonDialogProperties &dlg)
 {
     FontChooser chooser(dlg, m_fonts, owner());
+    placeDialogOnScreen(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return cancelled(dlg);
     chooser.writeTo(dlg);
@@ -302,6 +305,7 @@ DialogResult QtCommonDialog::ShowColor(CommonDialogProperties &dlg)
     d.setOption(QColorDialog::DontUseNativeDialog);
     if (dlg.Flags & CdlFlags::RgbInit)
         d.setCurrentColor(qColorOf(dlg.Color));
+    placeDialogOnScreen(d);
     if (d.exec() != QDialog::Accepted)
         return cancelled(dlg);
     dlg.Color = colorValueOf(d.selectedColor());
@@ -321,6 +325,7 @@ DialogResult QtCommonDialog::ShowPrinter(CommonDialogProperties &dlg)
         d.setOption(QAbstractPrintDialog::PrintSelection, true);
         printer->setPrintRange(QPrinter::Selection);
     }
+    placeDialogOnScreen(d);
     if (d.exec() != QDialog::Accepted)
         return cancelled(dlg);
     dlg.hDC = (dlg.Flags & CdlFlags::ReturnDC) ? printer : nullptr;

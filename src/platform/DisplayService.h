@@ -19,8 +19,13 @@ public:
     virtual int twipsPerPixelY() const = 0;
     // The desktop area not covered by panels, in twips.
     virtual QRectF workArea() const = 0;
+    // Whether the program places its windows itself. Where the platform places them (Wayland),
+    // a window's place is neither set nor known; its size rules hold all the same.
+    virtual bool placesWindows() const = 0;
 
 Q_SIGNALS:
-    // The display settings changed (resolution, scale, the primary screen).
+    // The display settings changed (resolution, scale, the primary screen, the work area), and
+    // what this service reports is the new state: a change that arrives in parts is told once,
+    // after its last part.
     void displayChanged();
 };

@@ -1,8 +1,12 @@
 #include "platform/FontSubstitute.h"
 
+#include <QHash>
+
 #include <fontconfig/fontconfig.h>
 
-QString substituteFamily(const QString &family)
+namespace {
+
+QString matchedFamily(const QString &family)
 {
     FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
     if (!pattern)
@@ -19,4 +23,17 @@ QString substituteFamily(const QString &family)
         FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return found;
+}
+
+} // namespace
+
+QString substituteFamily(const QString &family)
+{
+    // The fonts installed when the run began are the ones the program lists; the program runs
+    // on one thread.
+    static QHash<QString, QString> matched;
+    auto it = matched.constFind(family);
+    if (it == matched.cend())
+        it = matched.insert(family, matchedFamily(family));
+    return *it;
 }

@@ -19,10 +19,17 @@ constexpr double kTwipsPerPixel = 15;
 QtDisplay::QtDisplay(QObject *parent)
     : DisplayService(parent)
 {
+    // A new resolution reaches Qt in parts: on X11 the screen's size first, and the work area
+    // only once the window manager has fitted its panels to the new size, some milliseconds
+    // later; a new scale adds its dots per inch. The parts of one change are told as one, once
+    // the last of them has come.
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &DisplayService::displayChanged);
     watch(primary());
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
         watch(screen);
-        Q_EMIT displayChanged();
+        m_settle.start();
     });
 }
 
@@ -30,9 +37,10 @@ void QtDisplay::watch(QScreen *screen)
 {
     if (!screen)
         return;
-    connect(screen, &QScreen::geometryChanged, this, &DisplayService::displayChanged, Qt::UniqueConnection);
-    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &DisplayService::displayChanged,
-            Qt::UniqueConnection);
+    const auto changed = [this] { m_settle.start(); };
+    connect(screen, &QScreen::geometryChanged, this, changed);
+    connect(screen, &QScreen::availableGeometryChanged, this, changed);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, changed);
 }
 
 int QtDisplay::screenWidth() const
@@ -61,4 +69,10 @@ QRectF QtDisplay::workArea() const
     const QRect area = screen->availableGeometry();
     return QRectF(area.x() * kTwipsPerPixel, area.y() * kTwipsPerPixel, area.width() * kTwipsPerPixel,
                   area.height() * kTwipsPerPixel);
+}
+
+bool QtDisplay::placesWindows() const
+{
+    // A Wayland compositor places every window itself and tells no program where.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

@@ -53,6 +53,7 @@ FindCommands::FindCommands(TextBoardDocument &document, TextBoardEdit &view, con
     connect(m_bar.ClearFindButton, &QPushButton::clicked, this, &FindCommands::ClearFindButton_Click);
     connect(m_bar.FindString, &QLineEdit::textChanged, this, &FindCommands::FindString_Change);
     m_bar.FindString->installEventFilter(this);
+    m_view.installEventFilter(this);
     m_charset = new CharsetValidator(this);
     m_bar.FindString->setValidator(m_charset);
     // Find Again has nothing to repeat until the first "Find Next".
@@ -171,15 +172,26 @@ void FindCommands::FindInTextBoard()
 
 bool FindCommands::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == &m_view) {
+        if (event->type() == QEvent::FocusIn)
+            m_s.setFindHasFocus(false);
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != m_bar.FindString)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         m_s.setFindHasFocus(true);
         break;
-    case QEvent::FocusOut:
-        m_s.setFindHasFocus(false);
+    case QEvent::FocusOut: {
+        // Tab and Shift+Tab on from the box, past the controls between it and the FontMap, keep
+        // it the target of the map's characters until the TextBoard takes the focus: the
+        // keyboard's way to the map from the box, where the mouse takes the focus nowhere.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            m_s.setFindHasFocus(false);
         break;
+    }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -227,5 +239,7 @@ void FindCommands::closeFrame()
     Twips::setHeight(&m_view, Twips::height(&m_view) + frameAllowance());
     m_bar.FindFrame->hide();
     setFindTabStops(false);
+    // A closed box takes no characters, whichever control had the focus last.
+    m_s.setFindHasFocus(false);
     Q_EMIT frameShown(false);
 }

@@ -47,7 +47,8 @@ public:
     void FindString_Change();
 
     // A character clicked on the FontMap goes in place of the find box's selection, within
-    // the box's limit, when the box had the focus last; false when it did not.
+    // the box's limit, when the box had the focus last (it has it, or the keyboard went on
+    // from it with Tab and has not reached the TextBoard); false when it did not.
     bool typeCharacter(const QString &character);
     // The find box's text and the last string searched keep their 8-bit codes in the new
     // charset, which what comes into the box takes from now on.
@@ -58,7 +59,8 @@ Q_SIGNALS:
     void frameShown(bool shown);
 
 protected:
-    // The find box: Enter presses "Find Next"; its focus sets FindHasFocus.
+    // The find box: Enter presses "Find Next"; its focus sets FindHasFocus, and the
+    // TextBoard's clears it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "fontmap/rules/FontMapColors.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/ModalDialog.h"
 #include "widgets/Twips.h"
 
@@ -51,7 +52,7 @@ TBColorPicker::TBColorPicker(const FontMapColors &schemeColors, QWidget *parent)
 {
     setObjectName(QStringLiteral("TBColorPicker"));
     setWindowTitle(QStringLiteral("Pick A Color for TextBoard Font"));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(DesignFonts::verdana(8));
     setFixedSize(Twips::toQt(kClientArea.width()), Twips::toQt(kClientArea.height()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -3,6 +3,7 @@
 #include "core/GlobalDeclarations.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/rules/CarriedCaret.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/ModalDialog.h"
 #include "widgets/Twips.h"
 
@@ -29,7 +30,7 @@ TBPreview::TBPreview(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TBPreview"));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(DesignFonts::verdana(8));
     setWindowTitle(QStringLiteral("Quorvil TextBoard Full Screen Preview"));
 
     m_heading = new QLabel(QStringLiteral("Quorvil TextBoard Full Screen Preview"), this);

@@ -52,7 +52,13 @@ bool isTypedText(const QKeyEvent *event)
     const QString text = event->text();
     if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    return text.at(0).isPrint() || text.at(0).isSurrogate() || text == QLatin1String("\t");
+    return text.at(0).isPrint() || text.at(0).isSurrogate();
+}
+
+// Tab passes the focus on, as the classic box does; Ctrl+Tab types a tab.
+bool isTypedTab(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Tab && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 bool isEnter(const QKeyEvent *event)
@@ -634,23 +640,15 @@ bool TextBoardEdit::event(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         const bool own = std::any_of(std::begin(kOwnKeys), std::end(kOwnKeys),
                                      [key](QKeySequence::StandardKey k) { return key->matches(k); });
-        const bool editing = isTypedText(key) || isEnter(key)
+        const bool editing = isTypedText(key) || isEnter(key) || isTypedTab(key)
             || ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier
-                && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab));
+                && key->key() == Qt::Key_Backspace);
         if (own || (editing && !m_readOnly)) {
             key->accept();
             return true;
         }
     }
     return QAbstractScrollArea::event(event);
-}
-
-bool TextBoardEdit::focusNextPrevChild(bool next)
-{
-    // Tab types a tab, as in the classic box; Shift+Tab still leaves it.
-    if (next)
-        return false;
-    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void TextBoardEdit::keyPressEvent(QKeyEvent *event)
@@ -683,6 +681,8 @@ void TextBoardEdit::keyPressEvent(QKeyEvent *event)
         deleteFromCaret(Direction::Forward, Unit::Character);
     else if (isEnter(event))
         insertTyped(QStringLiteral("\r\n"));
+    else if (isTypedTab(event))
+        insertTyped(QStringLiteral("\t"));
     else if (isTypedText(event))
         insertTyped(event->text());
     else {
@@ -806,7 +806,13 @@ void TextBoardEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     const bool selected = m_buffer.hasSelection();
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    bool clipboardHasText = false;
+    if (m_clipboardHasText) {
+        clipboardHasText = m_clipboardHasText();
+    } else {
+        const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+        clipboardHasText = clipboard && clipboard->hasText();
+    }
     const bool editable = !m_readOnly;
     menu.addAction(menuText("&Undo", QKeySequence::Undo), this, &TextBoardEdit::undo)
         ->setEnabled(editable && m_buffer.canUndo());
@@ -816,7 +822,7 @@ void TextBoardEdit::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(menuText("Cu&t", QKeySequence::Cut), this, &TextBoardEdit::cut)->setEnabled(editable && selected);
     menu.addAction(menuText("&Copy", QKeySequence::Copy), this, &TextBoardEdit::copy)->setEnabled(selected);
     menu.addAction(menuText("&Paste", QKeySequence::Paste), this, &TextBoardEdit::paste)
-        ->setEnabled(editable && clipboard && clipboard->hasText());
+        ->setEnabled(editable && clipboardHasText);
     menu.addAction(menuText("Delete", QKeySequence::UnknownKey), this, [this] { deleteFromCaret(Direction::Forward, Unit::Character); })
         ->setEnabled(editable && selected);
     menu.addSeparator();

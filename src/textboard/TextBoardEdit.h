@@ -7,6 +7,8 @@
 #include <QBasicTimer>
 #include <QPoint>
 
+#include <functional>
+
 class QMimeData;
 
 // The TextBoard's text box. It speaks the classic text box's language: the text uses
@@ -79,6 +81,11 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Whether the clipboard holds text, for the context menu's Paste. By default Qt is asked,
+    // which waits on the program that owns the clipboard; the window hands in the state it
+    // keeps (Clipboard::hasText), so that opening the menu waits on nobody.
+    void setClipboardHasText(std::function<bool()> hasText) { m_clipboardHasText = std::move(hasText); }
+
     // The box's own commands (its keys and its context menu).
     void undo();
     void redo();
@@ -114,7 +121,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     enum class Unit { Character, Word };
@@ -167,4 +173,5 @@ private:
     QBasicTimer m_tripleClick;
     QPoint m_doubleClickPoint;
     qsizetype m_dropCaret = -1;   // where a drop would go, shown while dragging over
+    std::function<bool()> m_clipboardHasText;
 };

@@ -64,6 +64,7 @@ TextBoardEditing::TextBoardEditing(TextBoardEdit &view, const TextBoardCounterCo
     m_commands.onTriggered(QStringLiteral("EditDelete"), this, &TextBoardEditing::EditDelete_Click);
     m_commands.onTriggered(QStringLiteral("EditSelectAll"), this, &TextBoardEditing::EditSelectAll_Click);
     m_view.installEventFilter(this);
+    m_view.setClipboardHasText([this] { return m_clipboard.hasText(); });
 
     // The board starts empty: nothing to save, find, cut or copy.
     setTextCommandsEnabled(false);
@@ -81,6 +82,11 @@ void TextBoardEditing::TextBoard_Change()
     setTextCommandsEnabled(hasText);
     if (!hasText && m_find.isFrameShown())
         m_find.CloseFindButton_Click();
+    // Not every change ends in a key or mouse release on the board (a character from the
+    // FontMap, an undo from the board's menu, a drop, a load, a whole cut): the commands that
+    // need text or a selection follow the text at once. Asking costs nothing, as the clipboard's
+    // state is kept (Clipboard::hasText).
+    UpdateEditCommands();
 }
 
 void TextBoardEditing::TextBoard_KeyUp()

@@ -29,8 +29,8 @@ public:
                      TextBoardState &state, ActionCollection &commands, Clipboard &clipboard, FindCommands &find,
                      TextBoardFont &font, const FontMapColors &schemeColors, QObject *parent = nullptr);
 
-    // Every change of the text: counters, fill meter and the commands that need text (an
-    // emptied board also closes an open find frame).
+    // Every change of the text: counters, fill meter and the commands that need text or a
+    // selection (an emptied board also closes an open find frame).
     void TextBoard_Change();
     void TextBoard_KeyUp();
     void TextBoard_MouseUp();

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 // How far a span from `low` to `high` moves to lie within `first` to `last`: not at all when it
@@ -20,6 +22,33 @@ qreal inward(qreal low, qreal high, qreal first, qreal last)
 }
 
 } // namespace
+
+QFont fontFittingCell(const QFont &font, const QRectF &cell, const QString &text)
+{
+    const auto ink = [&text](const QFont &f) {
+        QPainterPath outline;
+        outline.addText(QPointF(), f, text);
+        return outline.boundingRect().size();
+    };
+    QSizeF size = ink(font);
+    if (size.isEmpty() || (size.width() <= cell.width() && size.height() <= cell.height()))
+        return font;
+    // Clear of the edges by a pixel, where antialiasing tints the pixel an edge runs through.
+    const QSizeF room = cell.size() - QSizeF(1, 1);
+    QFont fitted = font;
+    const double points = font.pointSizeF();
+    // Scaled once by the ratio, then a little more while hinting at the smaller size still
+    // leaves the ink a shade too large.
+    double scale = std::min(room.width() / size.width(), room.height() / size.height());
+    for (int tries = 0; tries < 8 && points * scale >= 1; ++tries) {
+        fitted.setPointSizeF(points * scale);
+        size = ink(fitted);
+        if (size.width() <= room.width() && size.height() <= room.height())
+            break;
+        scale *= 0.95;
+    }
+    return fitted;
+}
 
 void drawCharacterCell(QPainter &painter, const QRectF &cell, const QFont &font, const QString &text)
 {

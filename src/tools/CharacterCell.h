@@ -15,6 +15,11 @@ class QPainter;
 // replacement rather than another font's letter.
 void drawCharacterCell(QPainter &painter, const QRectF &cell, const QFont &font, const QString &text);
 
+// The font itself where the text's ink fits the cell; else the font made smaller, in proportion,
+// until the ink lies inside the cell clear of its edges: a character that cannot show whole at
+// the chosen size shows whole smaller.
+QFont fontFittingCell(const QFont &font, const QRectF &cell, const QString &text);
+
 // The captions of a set of character labels and the one font they share, never merging in
 // another font's glyphs.
 template<int N>

@@ -2,11 +2,15 @@
 
 #include "tools/CharacterCell.h"
 #include "tools/ExtendedCharPanelAccessible.h"
+#include "widgets/CellKeys.h"
 #include "widgets/PartToolTip.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -24,6 +28,9 @@ ExtendedCharPanel::ExtendedCharPanel(QWidget *parent)
     setObjectName(QStringLiteral("picSplChar"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    // Reached with Tab; a click on a character does nothing, so it takes no focus either.
+    setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);
     m_heading = new QLabel(QStringLiteral("Special Characters:"), this);
     m_heading->setObjectName(QStringLiteral("lblSplCharHeading"));
     m_heading->setTextFormat(Qt::PlainText);
@@ -60,6 +67,17 @@ QRect ExtendedCharPanel::cellRect(int i) const
     const int h = (height() - kHeadingHeight - kMargin) / kRows;
     const int left = (width() - w * kColumns) / 2;
     return QRect(left + (i - 1) % kColumns * w, kHeadingHeight + (i - 1) / kColumns * h, w, h);
+}
+
+void ExtendedCharPanel::setCurrentCell(int i)
+{
+    Q_ASSERT(i >= 1 && i <= KeyboardLayout::kSpecialCodes);
+    if (i == m_current)
+        return;
+    update(cellRect(m_current));
+    m_current = i;
+    update(cellRect(m_current));
+    CellTableAccessible::currentCellChanged(this, m_current - 1);
 }
 
 int ExtendedCharPanel::cellAt(const QPoint &pos) const
@@ -100,5 +118,33 @@ void ExtendedCharPanel::paintEvent(QPaintEvent *event)
         painter.drawRect(r.adjusted(0, 0, -1, -1));
         painter.setPen(ink);
         drawCharacterCell(painter, r.adjusted(1, 1, -1, -1), m_labels.font(), m_labels.caption(i - 1));
+        if (i == m_current && hasFocus())
+            CellKeys::drawFocusFrame(painter, r, ink);
     }
+}
+
+void ExtendedCharPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (const int i = cellAt(event->position().toPoint()))
+        setCurrentCell(i);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ExtendedCharPanel::keyPressEvent(QKeyEvent *event)
+{
+    const auto step = CellKeys::stepOf(event);
+    if (!step)
+        return QWidget::keyPressEvent(event);
+    setCurrentCell(1 + GridSteps::neighbour(m_current - 1, *step, {KeyboardLayout::kSpecialCodes, kColumns}));
+    // What hovering the place shows.
+    const QRect r = cellRect(m_current);
+    if (m_toolTips)
+        QToolTip::showText(mapToGlobal(r.bottomLeft()), KeyboardLayout::specialKeystroke(m_current), this, r);
+    event->accept();
+}
+
+void ExtendedCharPanel::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    CellTableAccessible::focusTaken(this);
 }

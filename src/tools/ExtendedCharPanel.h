@@ -12,7 +12,8 @@ class QLabel;
 
 // The keyboard viewer's panel `picSplChar`: under its heading, the labels `lblSplChar(1..129)`
 // with the characters of codes 127 to 255 in the label font, each with the keystroke that
-// types it as its tooltip.
+// types it as its tooltip. Tab reaches the panel; the keys move its current place, which a frame
+// marks and the mouse moves too, and show the place's tooltip as hovering does (CellKeys).
 class ExtendedCharPanel final : public QWidget
 {
     Q_OBJECT
@@ -36,12 +37,20 @@ public:
     // The keystroke of the place under the point while tooltips are on.
     QString toolTipAt(const QPoint &pos) const;
 
+    // The place the keyboard is on, 1 to 129.
+    int currentCell() const { return m_current; }
+    void setCurrentCell(int i);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QLabel *m_heading = nullptr;
     CharacterLabels<KeyboardLayout::kSpecialCodes> m_labels;
     bool m_toolTips = true;
+    int m_current = 1;
 };

@@ -31,3 +31,8 @@ QRect ExtendedCharPanelAccessible::cellRect(int cell) const
 {
     return owner()->cellRect(cell + 1);
 }
+
+int ExtendedCharPanelAccessible::currentCell() const
+{
+    return owner()->currentCell() - 1;
+}

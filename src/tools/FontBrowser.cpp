@@ -9,6 +9,7 @@
 #include "tools/SetFontQuestion.h"
 #include "tools/rules/SampleSheet.h"
 #include "widgets/DamagedFont.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/FormFrame.h"
 #include "widgets/Pictures.h"
@@ -37,8 +38,6 @@ constexpr double kFirstCountTop = 255;
 constexpr double kCountPitch = 225;
 constexpr double kCountHeight = 210;
 
-const QString kNameLabelFamily = QStringLiteral("Verdana");
-
 QLabel *plainLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
@@ -63,6 +62,8 @@ FontBrowser::FontBrowser(const Services &services, const FontListEntries &fontLi
 {
     setObjectName(QStringLiteral("FontBrowser"));
     setWindowTitle(QStringLiteral("Quorvil Font Browser"));
+    // The form's own font, whatever the desktop's: its controls are laid out for it.
+    setFont(DesignFonts::form());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
     m_layout.setScreen(m_services.display->workArea().size());
@@ -258,9 +259,7 @@ void FontBrowser::ShowFontSample(const QString &fontName)
 
 QFont FontBrowser::nameLabelFont(int points) const
 {
-    QFont f(kNameLabelFamily);
-    f.setPointSize(points);
-    return f;
+    return DesignFonts::verdana(points);
 }
 
 double FontBrowser::nameLabelWidth(int points) const

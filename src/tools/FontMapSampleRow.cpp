@@ -1,11 +1,13 @@
 #include "tools/FontMapSampleRow.h"
 
 #include "tools/FontMapSampleRowAccessible.h"
+#include "widgets/CellKeys.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/PartToolTip.h"
 #include "widgets/Twips.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,6 +35,8 @@ FontMapSampleRow::FontMapSampleRow(QWidget *parent)
     // Before anything can ask for this widget's interface, which Qt then keeps.
     FontMapSampleRowAccessible::install();
     setMouseTracking(true);
+    // Reached with Tab; a click zooms a letter and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     for (int i = 0; i < kCells; ++i)
         m_cells[i].twips = QRectF(kCellStep * i, 0, kCellSize, kCellSize);
     setFixedSize(sizeHint());
@@ -95,6 +99,21 @@ void FontMapSampleRow::setMarkerCell(int index)
         update(cellRect(m_markerCell));
 }
 
+void FontMapSampleRow::setCurrentCell(int index)
+{
+    if (index == m_currentCell)
+        return;
+    update(cellRect(m_currentCell));
+    m_currentCell = index;
+    update(cellRect(m_currentCell));
+    CellTableAccessible::currentCellChanged(this, m_currentCell);
+}
+
+void FontMapSampleRow::pressCell(int index)
+{
+    Q_EMIT cellClicked(index);
+}
+
 QRect FontMapSampleRow::cellRect(int index) const
 {
     return toWidget(m_cells[index].twips);
@@ -151,6 +170,8 @@ void FontMapSampleRow::paintEvent(QPaintEvent *event)
             painter.setPen(resolveColor(c.foreColor, pal));
             painter.drawRect(markerRect().adjusted(0, 0, -1, -1));
         }
+        if (i == m_currentCell && hasFocus())
+            CellKeys::drawFocusFrame(painter, r, resolveColor(c.foreColor, pal));
     }
 }
 
@@ -166,6 +187,23 @@ void FontMapSampleRow::mousePressEvent(QMouseEvent *event)
 {
     const int index = cellAt(event->position().toPoint());
     if (index >= 0 && event->button() == Qt::LeftButton)
-        Q_EMIT cellClicked(index);
+        pressCell(index);
     QWidget::mousePressEvent(event);
+}
+
+void FontMapSampleRow::keyPressEvent(QKeyEvent *event)
+{
+    if (const auto step = CellKeys::stepOf(event))
+        Q_EMIT cellKeyMove(GridSteps::neighbour(m_currentCell, *step, {kCells, kCells}));
+    else if (CellKeys::isPress(event))
+        pressCell(m_currentCell);
+    else
+        return QWidget::keyPressEvent(event);
+    event->accept();
+}
+
+void FontMapSampleRow::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    CellTableAccessible::focusTaken(this);
 }

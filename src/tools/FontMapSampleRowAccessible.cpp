@@ -12,6 +12,11 @@ QString FontMapSampleRowAccessible::cellName(int cell) const
     return owner()->cell(cell).caption;
 }
 
+QString FontMapSampleRowAccessible::cellDescription(int cell) const
+{
+    return owner()->cellDescription(cell);
+}
+
 QRect FontMapSampleRowAccessible::cellRect(int cell) const
 {
     return owner()->cellRect(cell);
@@ -19,5 +24,15 @@ QRect FontMapSampleRowAccessible::cellRect(int cell) const
 
 int FontMapSampleRowAccessible::currentCell() const
 {
-    return owner()->markerCell();
+    return owner()->currentCell();
+}
+
+bool FontMapSampleRowAccessible::canPressCell(int) const
+{
+    return true;
+}
+
+void FontMapSampleRowAccessible::pressCell(int cell)
+{
+    static_cast<FontMapSampleRow *>(widget())->pressCell(cell);
 }

@@ -7,6 +7,7 @@
 #include "tools/ExtendedCharPanel.h"
 #include "tools/SetFontQuestion.h"
 #include "widgets/DamagedFont.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/Message.h"
 #include "widgets/SizeNumberEdit.h"
@@ -81,6 +82,8 @@ Keyboard::Keyboard(const Services &services, const FontListEntries &fontList, co
 {
     setObjectName(QStringLiteral("Keyboard"));
     setWindowTitle(QStringLiteral("Keyboard Layout Viewer"));
+    // The form's own font, whatever the desktop's: its controls are laid out for it.
+    setFont(DesignFonts::form());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(kClientArea.size());
     buildControls();
@@ -155,7 +158,9 @@ void Keyboard::setTabOrder()
     QWidget::setTabOrder(m_cmdOK, m_cmbFontName);
     QWidget::setTabOrder(m_cmbFontName, m_sldFontSize);
     QWidget::setTabOrder(m_sldFontSize, m_chkSplChar);
-    QWidget::setTabOrder(m_chkSplChar, m_cmdSetFont);
+    // The special characters, while shown, follow the box that shows them.
+    QWidget::setTabOrder(m_chkSplChar, m_picSplChar);
+    QWidget::setTabOrder(m_picSplChar, m_cmdSetFont);
     m_cmdOK->setFocus(Qt::OtherFocusReason);
 }
 

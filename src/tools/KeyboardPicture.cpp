@@ -173,7 +173,8 @@ void KeyboardPicture::paintEvent(QPaintEvent *)
         const QRectF face = paintKey(painter, KeyboardLayout::keyRect(k), false);
         paintLegend(painter, face, usLegend(k), Qt::AlignLeft | Qt::AlignTop);
         painter.setPen(kLabel);
-        drawCharacterCell(painter, face, m_labels.font(), m_labels.caption(k));
+        drawCharacterCell(painter, face, fontFittingCell(m_labels.font(), face, m_labels.caption(k)),
+                          m_labels.caption(k));
     }
 }
 

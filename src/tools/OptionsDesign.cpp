@@ -171,6 +171,9 @@ void buildTextBoardTab(OptionsControls &c, QTabWidget *tabs)
     c.OTBSample->setAutoFillBackground(true);
     setBackColor(c.OTBSample, colorValueOf(TextBoardEdit::paper()));
     c.OTBSample->setFixedSize(440, 64);
+    // Large sizes wrap at the words, a little in from the box's edges.
+    c.OTBSample->setWordWrap(true);
+    c.OTBSample->setMargin(2);
     sampleRow->addWidget(c.OTBSample);
     sampleRow->addStretch(1);
     grid->addLayout(sampleRow, 2, 0, 1, 2);

@@ -9,6 +9,7 @@
 #include "tools/OptionsViewsTab.h"
 #include "tools/rules/OptionDefaults.h"
 #include "tools/rules/OptionsChangeTest.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/Message.h"
 #include "widgets/TagToolTips.h"
 
@@ -54,6 +55,8 @@ OptionsDialog::OptionsDialog(const Services &services, FMColorPalette &palette, 
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Default Options"));
+    // The form's own font, whatever the desktop's: its controls are laid out for it.
+    setFont(DesignFonts::form());
     m_c = buildOptionsControls(this);
     Form_Load(services, palette);
 }
@@ -188,7 +191,8 @@ void OptionsDialog::SSTabOption_Click()
         setTabStop(taken, true);
         order.append(taken);
     }
-    order << m_c.OCharButtonScroll << m_c.cmdOK << m_c.cmdCancel;
+    // The sample row's cells before its scroll bar.
+    order << m_c.OCharButton << m_c.OCharButtonScroll << m_c.cmdOK << m_c.cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -1,6 +1,7 @@
 #include "tools/OptionsSamples.h"
 
 #include "app/rules/ScreenDefaults.h"
+#include "fontmap/rules/CodeTable.h"
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
 #include "tools/FontMapSampleRow.h"
@@ -21,6 +22,12 @@ OptionsSamples::OptionsSamples(OptionsControls &controls, const FontCatalog &fon
     connect(m_c.OCharButtonScroll, &QScrollBar::valueChanged, this, &OptionsSamples::OCharButtonScroll_Change);
     connect(m_c.OCharButton, &FontMapSampleRow::cellClicked, this, &OptionsSamples::OCharButton_Click);
     connect(m_c.OCharButton, &FontMapSampleRow::cellMouseMove, this, &OptionsSamples::OCharButton_MouseMove);
+    connect(m_c.OCharButton, &FontMapSampleRow::cellKeyMove, this, &OptionsSamples::OCharButton_MouseMove);
+    // A screen reader reads a cell's codes as the FontMap's Code and KeyStroke views show them.
+    m_c.OCharButton->setCellDescriber([this](int index) {
+        const int code = firstCode() + index;
+        return describeCode(m_c.OCharButton->cell(index).caption, CodeTable::rowOf(code, standardKeyStroke(code)));
+    });
     connect(m_c.OFMapHilite, &QCheckBox::toggled, this, &OptionsSamples::OFMapHilite_Click);
     connect(m_c.OFMapBorders, &QCheckBox::toggled, this, &OptionsSamples::OFMapBorders_Click);
 }
@@ -138,6 +145,7 @@ void OptionsSamples::OCharButton_MouseMove(int index)
         row->setBackColor(index, m_fore);
     }
     m_sampleHoverIndex = index;
+    row->setCurrentCell(index);
 }
 
 void OptionsSamples::OFMapHilite_Click()

@@ -45,6 +45,7 @@ public:
 
     void OCharButtonScroll_Change();
     void OCharButton_Click(int index);
+    // The pointer over a cell, or the keyboard moved to it: the cell becomes the current one.
     void OCharButton_MouseMove(int index);
     void OFMapHilite_Click();
     void OFMapBorders_Click();

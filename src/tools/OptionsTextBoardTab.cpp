@@ -34,11 +34,11 @@ Qt::Alignment sampleAlignment(int alignment)
 {
     switch (alignment) {
     case 1:
-        return Qt::AlignRight | Qt::AlignVCenter;
+        return Qt::AlignRight;
     case 2:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
+        return Qt::AlignHCenter;
     default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+        return Qt::AlignLeft;
     }
 }
 
@@ -91,12 +91,12 @@ void OptionsTextBoardTab::load(const Settings &stored)
     OFontSizeSlider_Change(m_c.OFontSizeSlider->value());
     showColor();
     m_c.OAlign[m_alignment]->setChecked(true);
-    m_c.OTBSample->setAlignment(sampleAlignment(m_alignment));
     for (Style s : kStyles) {
         m_samples.setZoomStyle(s, checks[s]->isChecked());
         checks[s]->setEnabled(true);
     }
     showSampleFont();
+    alignSample();
 }
 
 void OptionsTextBoardTab::collect(Settings &chosen) const
@@ -133,6 +133,16 @@ void OptionsTextBoardTab::showSampleFont()
     font.setUnderline(m_c.OFFontUnderline->isChecked());
     font.setStrikeOut(m_c.OFFontStrikethrough->isChecked());
     m_c.OTBSample->setFont(font);
+    alignSample();
+}
+
+void OptionsTextBoardTab::alignSample()
+{
+    // A size too large for one line wraps the sample at its words, from the box's top: the
+    // lines the box cannot hold are cut at its bottom, never the first one at its sides.
+    QLabel *sample = m_c.OTBSample;
+    const bool fits = sample->heightForWidth(sample->width()) <= sample->height();
+    sample->setAlignment(sampleAlignment(m_alignment) | (fits ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
 void OptionsTextBoardTab::ChgFont_Click()
@@ -197,7 +207,7 @@ void OptionsTextBoardTab::OAlign_Click(int index)
     if (m_alignment == index)
         return;
     m_alignment = index;
-    m_c.OTBSample->setAlignment(sampleAlignment(index));
+    alignSample();
 }
 
 void OptionsTextBoardTab::ChgTBFColor_Click()

@@ -47,6 +47,9 @@ private:
     void style_Click(Style style, bool on);
     void showColor();
     void showSampleFont();
+    // The sample's alignment, and from where it starts down: its middle, or its top when it wraps
+    // onto more lines than the box holds.
+    void alignSample();
 
     OptionsControls &m_c;
     OptionsSamples &m_samples;

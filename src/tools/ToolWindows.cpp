@@ -35,7 +35,8 @@ void ToolWindows::ToolsFB_Click()
 {
     FontBrowser browser(m_services, m_choice.fontListEntries(), m_schemeColors, m_window);
     browser.FontNameXchg(m_choice.fontIndex(), m_choice.chosenName());
-    execModal(browser);
+    // Where even its least size does not fit, its buttons stay on the screen.
+    execModal(browser, ScreenFit::Keep::BottomRight);
     takeFont(browser.chosenFontName());
 }
 

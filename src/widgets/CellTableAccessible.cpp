@@ -1,11 +1,15 @@
 #include "widgets/CellTableAccessible.h"
 
+#include "fontmap/rules/CodeTable.h"
+
 #include <QWidget>
 
 namespace {
 
 // One painted cell: all it knows it asks its table.
-class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface
+class CellAccessible final : public QAccessibleInterface,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleActionInterface
 {
 public:
     CellAccessible(const CellTableAccessible *table, int cell)
@@ -29,7 +33,12 @@ public:
     QString text(QAccessible::Text type) const override
     {
         switch (type) {
-        case QAccessible::Name: return m_table->cellName(m_cell);
+        case QAccessible::Name: {
+            // A blank caption, which a listener hears nothing of, by what its description says.
+            const QString name = m_table->cellName(m_cell);
+            const QString description = m_table->cellDescription(m_cell);
+            return spokenCaption(name) != name && !description.isEmpty() ? description : name;
+        }
         case QAccessible::Description: return m_table->cellDescription(m_cell);
         default: return QString();
         }
@@ -42,7 +51,11 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        if (type == QAccessible::ActionInterface && m_table->canPressCell(m_cell))
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
     }
 
     bool isSelected() const override { return m_table->currentCell() == m_cell; }
@@ -53,6 +66,17 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
+
+    QStringList actionNames() const override
+    {
+        return m_table->canPressCell(m_cell) ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && m_table->canPressCell(m_cell))
+            const_cast<CellTableAccessible *>(m_table)->pressCell(m_cell);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     const CellTableAccessible *m_table;
@@ -102,6 +126,22 @@ void CellTableAccessible::currentCellChanged(QWidget *widget, int cell)
         notify(widget, cell, QAccessible::Focus);
 }
 
+void CellTableAccessible::focusTaken(QWidget *widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Told once Qt has told of the widget's own focus, so that a reader speaks the cell that
+    // holds it last rather than the table.
+    QMetaObject::invokeMethod(
+        widget,
+        [widget] {
+            const auto *table = dynamic_cast<CellTableAccessible *>(QAccessible::queryAccessibleInterface(widget));
+            if (table && widget->hasFocus() && table->currentCell() >= 0)
+                notify(widget, table->currentCell(), QAccessible::Focus);
+        },
+        Qt::QueuedConnection);
+}
+
 QString CellTableAccessible::cellDescription(int) const
 {
     return QString();
@@ -129,6 +169,15 @@ QAccessible::State CellTableAccessible::cellState(int cell) const
 int CellTableAccessible::currentCell() const
 {
     return -1;
+}
+
+bool CellTableAccessible::canPressCell(int) const
+{
+    return false;
+}
+
+void CellTableAccessible::pressCell(int)
+{
 }
 
 int CellTableAccessible::rowOf(int cell) const

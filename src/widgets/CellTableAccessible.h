@@ -7,7 +7,9 @@
 
 // What assistive technology sees of a widget that paints its cells itself (the FontMap, the
 // keyboard's keys, the colour cells): a table whose cells are children of their own, each
-// with its name, description, place on the screen, row and column. The widget's child widgets
+// with its name, description, place on the screen, row and column, and where a click on a cell
+// does something, a "Press" action that does it. A cell whose name is blank (a space, a no-break
+// space) is named by its description instead, which says what it is. The widget's child widgets
 // (a toolbar lying over its top edge) follow the cells. A cell's interface is made when a client
 // first asks for it and lives as long as the table's, which Qt makes on a client's first
 // question and deletes with its widget.
@@ -20,9 +22,10 @@ public:
 
     // What a widget tells its clients while accessibility is active: a cell's caption or
     // description changed; another cell became the current one (read as focused while the
-    // widget has the focus).
+    // widget has the focus); the widget took the focus, which its current cell holds.
     static void cellChanged(QWidget *widget, int cell);
     static void currentCellChanged(QWidget *widget, int cell);
+    static void focusTaken(QWidget *widget);
 
     // The cells, numbered from 0 row by row.
     int cellCount() const { return m_cellCount; }
@@ -34,6 +37,10 @@ public:
     virtual QAccessible::State cellState(int cell) const;
     // The cell the keyboard and the selection are on; -1 where there is none.
     virtual int currentCell() const;
+    // Whether a cell has the "Press" action, and the action itself: what a left click on the
+    // cell does. By default no cell has it.
+    virtual bool canPressCell(int cell) const;
+    virtual void pressCell(int cell);
     // Where a cell sits, and the cell at a place (-1 for none); by default every row is full.
     virtual int rowOf(int cell) const;
     virtual int columnOf(int cell) const;

@@ -6,6 +6,28 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+// A menu whose checked items all show a check mark: the chosen one of an exclusive choice
+// (ActionCollection::makeExclusive) too, where Qt would draw a radio bullet. The choice stays
+// exclusive; only its look is that of any checked item.
+class CheckMarkMenu final : public QMenu
+{
+public:
+    using QMenu::QMenu;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override
+    {
+        QMenu::initStyleOption(option, action);
+        if (option->checkType == QStyleOptionMenuItem::Exclusive)
+            option->checkType = QStyleOptionMenuItem::NonExclusive;
+    }
+};
+
+} // namespace
 
 MainMenu::MainMenu(QMenuBar *bar, ActionCollection &commands, QWidget *window)
     : QObject(window)
@@ -18,7 +40,8 @@ MainMenu::MainMenu(QMenuBar *bar, ActionCollection &commands, QWidget *window)
 void MainMenu::addMenu(const QString &parent, const QString &name, const QString &caption)
 {
     if (parent.isEmpty()) {
-        QMenu *menu = m_bar->addMenu(caption);
+        auto *menu = new CheckMarkMenu(caption, m_bar);
+        m_bar->addMenu(menu);
         menu->setObjectName(name);
         menu->menuAction()->setObjectName(name);
         m_topLevel.append(name);
@@ -67,7 +90,7 @@ void MainMenu::fill(QMenu *menu, const QString &name)
     for (QAction *entry : m_entries.value(name)) {
         const QString entryName = entry->objectName();
         if (m_parents.contains(entryName)) {
-            auto *submenu = new QMenu(entry->text(), menu);
+            auto *submenu = new CheckMarkMenu(entry->text(), menu);
             submenu->setObjectName(entryName);
             m_menus.insert(entryName, submenu);
             fill(submenu, entryName);

@@ -15,7 +15,8 @@ class QWidget;
 
 // The main window's menu bar, built from a table of menus, items and separators, each found by
 // its name. Each item is the command of its name (ActionCollection); a checkable item flips its
-// mark before its handler runs.
+// mark before its handler runs. A checked item shows a check mark, also where it is one of an
+// exclusive choice.
 //
 // Every item, separator and submenu item exists from the start, so states, captions and
 // pictures can be set on them at any time and every shortcut works at once (the window

@@ -5,6 +5,7 @@
 #include "core/GlobalDeclarations.h"
 #include "fontmap/rules/FontMapColors.h"
 #include "widgets/ColorResolve.h"
+#include "widgets/DesignFonts.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ constexpr qsizetype kMostShown = 4096;
 
 QFont messageFont()
 {
-    return QFont(QStringLiteral("Verdana"), 8);
+    return DesignFonts::verdana(8);
 }
 
 // Whether the lines show whole in the message area, wrapped as its label wraps them.

@@ -10,6 +10,7 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontMapGrid.h"
+#include "fontmap/rules/CodeTable.h"
 #include "fontmap/rules/FontMapColors.h"
 #include "fontmap/rules/QcmFormat.h"
 #include "textboard/TBColorPicker.h"
@@ -282,10 +283,14 @@ void TestAccessibility::fontMapCells_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("space") << 0 << 0 << " " << " , Dec 32, Hex 20, Space Bar";
+    // A blank caption is read by what its description says of it.
+    QTest::newRow("space") << 0 << 0 << "Space, Dec 32, Hex 20, Space Bar" << "Space, Dec 32, Hex 20, Space Bar";
+    QTest::newRow("no-break space") << 4 << 16 << "No-break space, Dec 160, Hex A0, Alt+0160"
+                                    << "No-break space, Dec 160, Hex A0, Alt+0160";
     QTest::newRow("A") << 1 << 5 << "A" << "A, Dec 65, Hex 41, A";
     QTest::newRow("tilde") << 3 << 10 << "~" << "~, Dec 126, Hex 7E, ~";
-    QTest::newRow("127") << 3 << 11 << "\x7f" << "\x7f, Dec 127, Hex 7F, Alt+0127";
+    QTest::newRow("127") << 3 << 11 << "Control character, Dec 127, Hex 7F, Alt+0127"
+                         << "Control character, Dec 127, Hex 7F, Alt+0127";
     QTest::newRow("euro") << 3 << 12 << "€" << "€, Dec 128, Hex 80, Alt+0128";
     QTest::newRow("e acute") << 7 << 5 << "é" << "é, Dec 233, Hex E9, Alt+0233";
     QTest::newRow("last") << 7 << 27 << "ÿ" << "ÿ, Dec 255, Hex FF, Alt+0255";
@@ -324,7 +329,13 @@ void TestAccessibility::everyFontMapCellReadsItsCode()
         for (int column = 0; column < 28; ++column) {
             const int cell = row * 28 + column;
             QAccessibleInterface *a = table->cellAt(row, column);
-            QCOMPARE(a->text(QAccessible::Name), grid->cell(cell).caption);
+            // Named by the caption, or where that says nothing (a space, a control character) by
+            // the description; never blank.
+            const QString caption = grid->cell(cell).caption;
+            const QString name = a->text(QAccessible::Name);
+            QVERIFY2(!name.trimmed().isEmpty() && name.at(0).isPrint(), qPrintable(QString::number(cell)));
+            const bool silent = spokenCaption(caption) != caption;
+            QCOMPARE(name, silent ? a->text(QAccessible::Description) : caption);
             QCOMPARE(a->text(QAccessible::Description).section(QLatin1String(", "), 1, 1),
                      QStringLiteral("Dec %1").arg(32 + cell));
         }
@@ -345,7 +356,7 @@ void TestAccessibility::fontMapFollowsTheLoadedMap()
     CHECK_CELL(map, 0, 0, "A", "A, Dec 65, Hex 41, A");
     // Typed with Ctrl in the order of the cells that hold them, as the KeyStroke view says.
     CHECK_CELL(map, 0, 5, "€", "€, Dec 128, Hex 80, Ctrl+1");
-    CHECK_CELL(map, 0, 6, "\x7f", "\x7f, Dec 127, Hex 7F, Ctrl+2");
+    CHECK_CELL(map, 0, 6, "Control character, Dec 127, Hex 7F, Ctrl+2", "Control character, Dec 127, Hex 7F, Ctrl+2");
     CHECK_CELL(map, 0, 1, "", "");
 
     f.window().runCommand(QStringLiteral("FileCFMUnld"));
@@ -374,7 +385,7 @@ void TestAccessibility::templateCells()
 
     // The highlight is the current cell: a move fills it and moves on, the keys move it.
     f.child<QPushButton>("cmdListToMap")->click();
-    CHECK_CELL(map, 0, 0, " ", " , Dec 32, Hex 20, Space Bar");
+    CHECK_CELL(map, 0, 0, "Space, Dec 32, Hex 20, Space Bar", "Space, Dec 32, Hex 20, Space Bar");
     QCOMPARE(map->tableInterface()->selectedCells(), {map->tableInterface()->cellAt(0, 1)});
     holder->setFocus();
     QTest::keyClick(holder, Qt::Key_Down);
@@ -425,9 +436,12 @@ void TestAccessibility::keyboardKeys()
     QCOMPARE(special->text(QAccessible::Name), QStringLiteral("Special Characters:"));
     QCOMPARE(special->tableInterface()->rowCount(), 7);
     QCOMPARE(special->tableInterface()->columnCount(), 19);
-    CHECK_CELL(special, 0, 0, "\x7f", "\x7f, Dec 127, Hex 7F, Alt+0127");
-    CHECK_CELL(special, 0, 2, "\u0081", "\u0081, Dec 129, Hex 81, Alt+0129");
+    CHECK_CELL(special, 0, 0, "Control character, Dec 127, Hex 7F, Alt+0127",
+               "Control character, Dec 127, Hex 7F, Alt+0127");
+    CHECK_CELL(special, 0, 2, "Control character, Dec 129, Hex 81, Alt+0129",
+               "Control character, Dec 129, Hex 81, Alt+0129");
     CHECK_CELL(special, 6, 14, "ÿ", "ÿ, Dec 255, Hex FF, Alt+0255");
+    CHECK_CELL(special, 1, 14, "No-break space, Dec 160, Hex A0, Alt+0160", "No-break space, Dec 160, Hex A0, Alt+0160");
     QVERIFY(!special->tableInterface()->cellAt(6, 15));
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/ToolBar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +73,33 @@ QString s(const char *text)
     return QString::fromLatin1(text);
 }
 
+// The square at the left end of a menu item, where a check mark or a radio bullet is drawn,
+// clear of the item's edges (which the menu's frame or a neighbour may touch).
+QImage indicatorOf(QMenu *menu, QAction *item)
+{
+    const QRect r = menu->actionGeometry(item);
+    const QRect square = QRect(r.topLeft(), QSize(r.height(), r.height())).adjusted(3, 3, -3, -3);
+    const QImage all = menu->grab().toImage();
+    const qreal ratio = all.devicePixelRatio();
+    return all.copy(QRect((QPointF(square.topLeft()) * ratio).toPoint(), QSizeF(square.size() * ratio).toSize()));
+}
+
+// The indicator of a checked item of that text in a menu of the window's kind, as one of an
+// exclusive choice or on its own.
+QImage referenceIndicator(const QMenu *like, const QString &text, bool exclusive)
+{
+    QMenu menu;
+    menu.setFont(like->font());
+    menu.setPalette(like->palette());
+    QAction *item = menu.addAction(text);
+    item->setCheckable(true);
+    QActionGroup group(&menu);
+    if (exclusive)
+        group.addAction(item);
+    item->setChecked(true);
+    return indicatorOf(&menu, item);
+}
+
 } // namespace
 
 class TestCommands : public QObject
@@ -86,6 +114,8 @@ private Q_SLOTS:
     void buttonAndItemShareState_data();
     void buttonAndItemShareState();
     void choicesAreExclusive();
+    void choicesShowCheckMarks_data();
+    void choicesShowCheckMarks();
     void menuByShortcutShowsTheButtons();
     void saveShortcutOnAnEmptyBoard();
     void shortcutsWorkBeforeAnyMenuOpens_data();
@@ -218,6 +248,34 @@ void TestCommands::choicesAreExclusive()
                 QCOMPARE(commands.isChecked(other), other == chosen);
         }
     }
+}
+
+void TestCommands::choicesShowCheckMarks_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("Toggles > Position Views") << "OptPosVC" << "VCOnR";
+    QTest::newRow("Format > TextBoard, alignment") << "FormatTB" << "AlignCenter";
+}
+
+void TestCommands::choicesShowCheckMarks()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, chosen);
+    const ActionCollection &commands = m_f->window().commands();
+    commands.trigger(chosen);
+    QVERIFY(commands.isChecked(chosen));
+    QMenu *items = m_f->controls().menu->menu(menu);
+    QAction *item = commands.action(chosen);
+    QVERIFY(items->actions().contains(item));
+    // Drawn as a checked item on its own is, which this style draws unlike a radio bullet.
+    const QImage shown = indicatorOf(items, item);
+    const QImage checkMark = referenceIndicator(items, item->text(), false);
+    QVERIFY(checkMark != referenceIndicator(items, item->text(), true));
+    QCOMPARE(shown, checkMark);
+    // Still one choice: choosing it again keeps it, choosing another moves the mark.
+    commands.trigger(chosen);
+    QVERIFY(commands.isChecked(chosen));
 }
 
 void TestCommands::menuByShortcutShowsTheButtons()

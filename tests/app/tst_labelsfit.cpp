@@ -1,6 +1,7 @@
 // Every label and button of every window holds its text, at the scale the test runs at (1 here,
-// 1.25 and 2 through ctest): no text is cut at its control's edge or elided, no group box title
-// or tab runs past its box or bar, and no control with text lies outside its parent.
+// 1.25 and 2 through ctest) and with the desktop's font at 9, 12 and 14 points: no text is cut at
+// its control's edge or elided, no group box title or tab runs past its box or bar, and no
+// control with text lies outside its parent.
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 #include "support/WhenModal.h"
@@ -224,6 +225,7 @@ class TestLabelsFit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void labelsFitTheirText_data();
@@ -231,10 +233,22 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<MainWindowFixture> m_f;
+    QFont m_desktopFont;
 };
+
+void TestLabelsFit::initTestCase()
+{
+    m_desktopFont = QApplication::font();
+}
 
 void TestLabelsFit::init()
 {
+    // The desktop's font at the row's size, as a desktop set to a larger font hands it to
+    // every program.
+    QFETCH(int, points);
+    QFont desktop = m_desktopFont;
+    desktop.setPointSize(points);
+    QApplication::setFont(desktop);
     m_f = std::make_unique<MainWindowFixture>(1280, 1024);
     QVERIFY(m_f->start());
 }
@@ -242,15 +256,19 @@ void TestLabelsFit::init()
 void TestLabelsFit::cleanup()
 {
     m_f.reset();
+    QApplication::setFont(m_desktopFont);
 }
 
 void TestLabelsFit::labelsFitTheirText_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"main window", "Options", "Keyboard viewer", "Keyboard viewer, special characters",
-                               "FontBrowser", "custom map editor, new map", "FontMap colour palette",
-                               "TextBoard colour picker", "message box", "About", "full-screen preview"})
-        QTest::newRow(window) << QString::fromLatin1(window);
+    QTest::addColumn<int>("points");
+    for (const int points : {9, 12, 14}) {
+        for (const char *window : {"main window", "Options", "Keyboard viewer", "Keyboard viewer, special characters",
+                                   "FontBrowser", "custom map editor, new map", "FontMap colour palette",
+                                   "TextBoard colour picker", "message box", "About", "full-screen preview"})
+            QTest::addRow("%s, desktop font %d pt", window, points) << QString::fromLatin1(window) << points;
+    }
 }
 
 void TestLabelsFit::labelsFitTheirText()

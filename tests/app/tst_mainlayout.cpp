@@ -44,7 +44,7 @@ struct Layout
 Layout layoutOf(MainWindowFixture &f)
 {
     Layout l;
-    for (QWidget *w : f.window().centralWidget()->findChildren<QWidget *>()) {
+    for (QWidget *w : f.window().findChild<QWidget *>(QStringLiteral("Client"))->findChildren<QWidget *>()) {
         // Named controls, not the parts Qt names inside them.
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
             l.controls.insert(w->objectName(), Twips::rect(w));
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void userResizeKeepsWidths();
     void savedStepOutsideScreen_data();
     void savedStepOutsideScreen();
-    void narrowerScreenShrinksMapAtNextResize();
+    void narrowerScreenShrinksMapAtOnce();
     void sizeCommandAfterScreenChange();
     void narrowerScreenThanLastTime();
     void savedWindowHeight_data();
@@ -284,22 +284,26 @@ void TestMainLayout::userResizeKeepsWidths()
 
 void TestMainLayout::savedStepOutsideScreen_data()
 {
+    QTest::addColumn<int>("height"); // of the 1024-pixel-wide screen
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("told");
-    QTest::newRow("from a larger screen") << 20 << 9 << true;
-    QTest::newRow("largest") << 9 << 9 << false;
-    QTest::newRow("zero") << 0 << 1 << false;
-    QTest::newRow("negative") << -5 << 1 << false;
-    QTest::newRow("largest 32-bit number") << 2147483647 << 9 << true;
+    QTest::newRow("from a larger screen") << 768 << 20 << 9 << true;
+    QTest::newRow("largest") << 768 << 9 << 9 << false;
+    QTest::newRow("zero") << 768 << 0 << 1 << false;
+    QTest::newRow("negative") << 768 << -5 << 1 << false;
+    QTest::newRow("largest 32-bit number") << 768 << 2147483647 << 9 << true;
+    // 640 pixels hold the window of step 7 (592 + 8 x 6 pixels high), not that of step 9.
+    QTest::newRow("from a taller screen") << 640 << 9 << 7 << true;
 }
 
 void TestMainLayout::savedStepOutsideScreen()
 {
+    QFETCH(int, height);
     QFETCH(int, stored);
     QFETCH(int, step);
     QFETCH(bool, told);
-    MainWindowFixture f(1024, 768, Store::Seeded, Fonts::Fake);
+    MainWindowFixture f(1024, height, Store::Seeded, Fonts::Fake);
     setStoredSizeIndex(f, stored);
     MessageDriver driver;
     driver.ok();
@@ -309,7 +313,7 @@ void TestMainLayout::savedStepOutsideScreen()
         QCOMPARE(driver.last().title, QStringLiteral("Quorvil FontMap Size Error"));
     QuorvilControls &c = f.controls();
     QCOMPARE(f.state().fontMap.SizeIndex(), step);
-    QCOMPARE(f.state().fontMap.MaxSizeIndex(), 9);
+    QCOMPARE(f.state().fontMap.MaxSizeIndex(), height == 768 ? 9 : 7);
     QCOMPARE(f.state().LastScreenWidth, 1024);
     QCOMPARE(c.sldSetFMapSize->value(), step);
     QCOMPARE(c.lblSetFMapSizeNumber->text(), QString::number(step));
@@ -318,16 +322,18 @@ void TestMainLayout::savedStepOutsideScreen()
     QCOMPARE(f.window().formWidth(), (780 + 28 * (step - 1)) * kPx);
     QCOMPARE(Twips::width(c.TextBoard), (623 + 28 * (step - 1)) * kPx);
     QCOMPARE(top(c.LLVContainer), bottom(c.FMapContainer));
+    QVERIFY(f.window().formTop() + f.window().formHeight() <= height * kPx);
 }
 
-void TestMainLayout::narrowerScreenShrinksMapAtNextResize()
+void TestMainLayout::narrowerScreenShrinksMapAtOnce()
 {
+    // The map comes down to the largest step the new screen allows when the screen changes,
+    // not at the window's next resize: the window is never left larger than the screen.
     MainWindowFixture f(1280, 1024, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
     setStep(f, 15);
     f.display.setScreen(1024, 768);
     QCOMPARE(f.state().fontMap.MaxSizeIndex(), 9);
-    f.window().resize(f.window().size() - QSize(10, 10));
     QCOMPARE(f.state().LastScreenWidth, 1024);
     QCOMPARE(f.state().fontMap.SizeIndex(), 9);
     QuorvilControls &c = f.controls();
@@ -546,25 +552,35 @@ void TestMainLayout::splitBarDragMovesEverything()
 void TestMainLayout::splitBarDragBeyondLimitsIsDropped_data()
 {
     QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("windowTop"); // pixels
     // Step 8 on a 1024-pixel-high work area: the map is 301 pixels high, so the bar's lowest
-    // top is 1024 - 301 - 72 = 651 pixels, 375 below its highest.
-    QTest::newRow("above the highest place") << -1;
-    QTest::newRow("below the lowest place") << 376;
-    QTest::newRow("to the lowest place") << 375;
+    // top is 1024 - 301 - 72 = 651 pixels, 375 below its highest, where the window (648 pixels
+    // high at first) stands at the top of the area.
+    QTest::newRow("above the highest place") << -1 << 0;
+    QTest::newRow("below the lowest place") << 376 << 0;
+    QTest::newRow("to the lowest place") << 375 << 0;
+    // The window grows with the bar and stays where it is during a drag: 100 pixels lower,
+    // its bottom reaches the area's bottom 100 pixels sooner.
+    QTest::newRow("the window lower, past the area's bottom") << 277 << 100;
+    QTest::newRow("the window lower, to the area's bottom") << 276 << 100;
 }
 
 void TestMainLayout::splitBarDragBeyondLimitsIsDropped()
 {
     QFETCH(int, pixels);
+    QFETCH(int, windowTop);
     MainWindowFixture f(1280, 1024, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
+    f.window().move(0, windowTop);
     QCOMPARE(Twips::height(f.controls().FMapContainer), 301 * kPx);
+    QCOMPARE(f.window().formHeight(), 648 * kPx);
     const Layout before = layoutOf(f);
     dragSplitBar(f, pixels);
-    const bool inside = pixels == 375;
-    QCOMPARE(top(f.controls().SplitBar), (inside ? 651 : 276) * kPx);
+    const bool inside = pixels == 375 || pixels == 276;
+    QCOMPARE(top(f.controls().SplitBar), (inside ? 276 + pixels : 276) * kPx);
     if (!inside)
         QCOMPARE(moved(before, layoutOf(f)), QStringList());
+    QVERIFY(f.window().formTop() + f.window().formHeight() <= 1024 * kPx);
 }
 
 void TestMainLayout::splitBarDoubleClickPair()
@@ -587,11 +603,12 @@ void TestMainLayout::splitBarDoubleClickPair()
 
 void TestMainLayout::splitBarDoubleClickOnShortScreen()
 {
-    // A 600-pixel-high work area under a map of 301 pixels: the lowest place (227 pixels) lies
-    // above the bar. A double-click there leaves everything as it is, however often.
-    MainWindowFixture f(1280, 600, Store::Seeded, Fonts::Fake);
+    // A work area lower than the designed window (560 pixels) under the designed map of 245
+    // pixels: the lowest place (243 pixels) lies above the bar. A double-click there leaves
+    // everything as it is, however often.
+    MainWindowFixture f(1280, 560, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
-    QCOMPARE(f.state().fontMap.SizeIndex(), 8);
+    QCOMPARE(f.state().fontMap.SizeIndex(), 1);
     const Layout before = layoutOf(f);
     doubleClickSplitBar(f);
     doubleClickSplitBar(f);
@@ -731,7 +748,8 @@ void TestMainLayout::tabOrder()
     MainWindowFixture f(1024, 768, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
     QuorvilControls &c = f.controls();
-    const QList<QWidget *> main{c.TextBoard, c.ZoomSizeSlider, c.FontNameCombo, c.FontSizeSlider, c.sldSetFMapSize};
+    const QList<QWidget *> main{c.TextBoard, c.FMapContainer, c.ZoomSizeSlider, c.FontNameCombo, c.FontSizeSlider,
+                                c.sldSetFMapSize};
     QList<QWidget *> order;
     QWidget *w = c.TextBoard;
     do {

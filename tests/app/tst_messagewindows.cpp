@@ -12,6 +12,7 @@
 #include "textboard/TextBoardEdit.h"
 #include "tools/OptionsDialog.h"
 #include "widgets/ActionCollection.h"
+#include "widgets/FormFrame.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,9 +53,12 @@ void TestMessageWindows::boxesAreModalOverTheirWindow()
         QVERIFY(f.start());
         QCOMPARE(driver.count(), 1);
         QCOMPARE(driver.last().title, QStringLiteral("Quorvil Init Information"));
+        // The box's frame, as a window manager draws it, stands in the middle; offscreen draws
+        // none, so the box itself may sit up to a frame's allowance off the middle.
         const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((driver.last().centre - middle).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(
-                                                                            driver.last().centre.x()).arg(driver.last().centre.y())));
+        const QPoint off = driver.last().centre - middle;
+        QVERIFY2(qAbs(off.x()) <= FormFrame::kWidth && qAbs(off.y()) <= FormFrame::kHeight,
+                 qPrintable(QStringLiteral("%1,%2").arg(driver.last().centre.x()).arg(driver.last().centre.y())));
     } else if (source == QLatin1String("start")) {
         // The first activation reads the command line and runs once the window is shown;
         // offscreen, as on Wayland, the desktop has not activated the window by then.

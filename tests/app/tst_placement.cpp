@@ -10,6 +10,7 @@
 #include "core/SettingsLayout.h"
 #include "fontmap/FontMapGrid.h"
 #include "textboard/TextBoardEdit.h"
+#include "widgets/ActionCollection.h"
 
 #include <QScreen>
 #include <QStatusBar>
@@ -29,6 +30,7 @@ class TestPlacement : public QObject
 private Q_SLOTS:
     void unusablePlacement_data();
     void unusablePlacement();
+    void platformPlacesTheWindow();
 };
 
 void TestPlacement::unusablePlacement_data()
@@ -87,6 +89,33 @@ void TestPlacement::unusablePlacement()
     QVERIFY(c.StatBar->y() < client.bottom());
     QVERIFY(c.TextBoard->width() > 0);
     QVERIFY(c.TextBoard->height() > 0);
+}
+
+void TestPlacement::platformPlacesTheWindow()
+{
+    // Where the platform places the windows (a Wayland compositor), the stored place is neither
+    // applied nor saved: it stays as the last session that placed the window left it. The size
+    // follows its rules all the same.
+    MainWindowFixture f(1280, 1024, MainWindowFixture::Store::Seeded, MainWindowFixture::Fonts::Fake);
+    f.display.setPlacesWindows(false);
+    RegistryFunctions store(f.registry);
+    const QString last = SettingsLayout::keyPath(QStringLiteral("Last"));
+    store.SetKeyValue(HKEY_CURRENT_USER, last, QStringLiteral("FormLeft"), 300 * 15, REG_DWORD);
+    store.SetKeyValue(HKEY_CURRENT_USER, last, QStringLiteral("FormTop"), 200 * 15, REG_DWORD);
+    store.SetKeyValue(HKEY_CURRENT_USER, last, QStringLiteral("FormHeight"), 5000 * 15, REG_DWORD);
+    QVERIFY(f.start());
+    Quorvil &w = f.window();
+    QVERIFY(w.pos() != QPoint(300, 200));
+    QVERIFY(w.formHeight() <= f.display.workArea().height());
+    w.move(40, 30);
+    w.commands().trigger(QStringLiteral("FMLarger"));
+    QVERIFY(w.close());
+    const auto stored = [&](const char *name) {
+        return regToNumber(store.QueryValue(HKEY_CURRENT_USER, last, QString::fromLatin1(name))).value_or(-1);
+    };
+    QCOMPARE(stored("FormLeft"), 300 * 15);
+    QCOMPARE(stored("FormTop"), 200 * 15);
+    QCOMPARE(stored("FormHeight"), int(w.formHeight()));
 }
 
 QUORVIL_TEST_MAIN_SCREEN(TestPlacement, 1280, 1024, 96)

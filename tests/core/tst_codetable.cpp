@@ -100,7 +100,13 @@ void TestCodeTable::description_data()
     QTest::addColumn<QString>("description");
     const auto standard = [](int code) { return CodeTable::rowOf(code, standardKeyStroke(code)); };
     QTest::newRow("e acute") << "é" << standard(233) << "é, Dec 233, Hex E9, Alt+0233";
-    QTest::newRow("space") << " " << standard(32) << " , Dec 32, Hex 20, Space Bar";
+    // A blank character by its name, never by whitespace.
+    QTest::newRow("space") << " " << standard(32) << "Space, Dec 32, Hex 20, Space Bar";
+    QTest::newRow("no-break space") << "\u00a0" << standard(160) << "No-break space, Dec 160, Hex A0, Alt+0160";
+    QTest::newRow("symbol font's space") << QString(QChar(0xF020)) << standard(32) << "Space, Dec 32, Hex 20, Space Bar";
+    QTest::newRow("soft hyphen") << "\u00ad" << standard(173) << "Soft hyphen, Dec 173, Hex AD, Alt+0173";
+    QTest::newRow("127") << "\x7f" << standard(127) << "Control character, Dec 127, Hex 7F, Alt+0127";
+    QTest::newRow("undefined code") << "\u0090" << standard(144) << "Control character, Dec 144, Hex 90, Alt+0144";
     QTest::newRow("letter") << "A" << standard(65) << "A, Dec 65, Hex 41, A";
     QTest::newRow("percent stays a character") << "%" << standard(37) << "%, Dec 37, Hex 25, %";
     QTest::newRow("typed with Ctrl") << "€" << CodeTable::rowOf(128, "Ctrl+2") << "€, Dec 128, Hex 80, Ctrl+2";

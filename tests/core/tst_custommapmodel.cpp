@@ -1,4 +1,5 @@
 #include "fontmap/rules/CustomMapModel.h"
+#include "fontmap/rules/GridSteps.h"
 
 #include <QSet>
 #include <QTest>
@@ -6,11 +7,11 @@
 #include <random>
 
 using Model = CustomMapModel;
-using Step = CustomMapModel::Step;
+using Step = GridSteps::Step;
 using Look = CustomMapModel::CellLook;
 using Shift = CustomMapModel::ShiftDirection;
 
-Q_DECLARE_METATYPE(CustomMapModel::Step)
+Q_DECLARE_METATYPE(GridSteps::Step)
 Q_DECLARE_METATYPE(CustomMapModel::ShiftDirection)
 
 namespace {
@@ -152,6 +153,10 @@ void TestCustomMapModel::neighbours_data()
     QTest::newRow("Down from 223 to 0") << 223 << Step::Down << 0;
     QTest::newRow("Down from 222 to 27") << 222 << Step::Down << 27;
     QTest::newRow("Down from 196 to 1") << 196 << Step::Down << 1;
+    QTest::newRow("Page Up to the top of the column") << 201 << Step::PageUp << 5;
+    QTest::newRow("Page Up in the top row") << 5 << Step::PageUp << 5;
+    QTest::newRow("Page Down to the bottom of the column") << 5 << Step::PageDown << 201;
+    QTest::newRow("Page Down in the bottom row") << 223 << Step::PageDown << 223;
 }
 
 void TestCustomMapModel::neighbours()
@@ -159,11 +164,12 @@ void TestCustomMapModel::neighbours()
     QFETCH(int, from);
     QFETCH(Step, key);
     QFETCH(int, to);
-    QCOMPARE(Model::neighbour(from, key), to);
+    QCOMPARE(GridSteps::neighbour(from, key), to);
 
+    // The template's highlight goes there as the key moves it.
     Model m;
     m.selectCell(from);
-    m.step(key);
+    m.selectCell(GridSteps::neighbour(m.currentCell(), key));
     QCOMPARE(m.currentCell(), to);
     QCOMPARE(m.look(to), Look::Highlight);
     if (from != to)
@@ -368,7 +374,7 @@ void TestCustomMapModel::navigationSetsWhichMoveIsPossible()
     m.moveListToMap();  // cell 0 filled, highlight on the empty cell 1
     QVERIFY(m.canMoveListToMap());
     QVERIFY(!m.canMoveMapToList());
-    m.step(Step::Left);
+    m.selectCell(GridSteps::neighbour(m.currentCell(), Step::Left));
     QCOMPARE(m.currentCell(), 0);
     QVERIFY(!m.canMoveListToMap());
     QVERIFY(m.canMoveMapToList());
@@ -380,7 +386,7 @@ void TestCustomMapModel::looks()
     m.moveListToMap();
     QCOMPARE(m.look(0), Look::Left);
     QCOMPARE(m.look(1), Look::ListHighlight);
-    m.step(Step::Down);
+    m.selectCell(GridSteps::neighbour(m.currentCell(), Step::Down));
     QCOMPARE(m.look(1), Look::Left);
     QCOMPARE(m.look(29), Look::Highlight);
     m.clickList(3);
@@ -447,7 +453,7 @@ void TestCustomMapModel::randomMovesKeepTheInvariant()
             m.selectCell(below(Model::kCells));
             break;
         case 2:
-            m.step(Step(below(6)));
+            m.selectCell(GridSteps::neighbour(m.currentCell(), Step(below(8))));
             break;
         case 3:
             m.clickList(below(Model::kCells + 1) - 1);

@@ -16,6 +16,8 @@ class TestLayoutRules : public QObject
 private Q_SLOTS:
     void sizeLimits_data();
     void sizeLimits();
+    void stepsTheScreenHolds_data();
+    void stepsTheScreenHolds();
     void growThenShrinkIsExact_data();
     void growThenShrinkIsExact();
     void middleStep();
@@ -58,6 +60,41 @@ void TestLayoutRules::sizeLimits()
     QFETCH(int, maxSizeIndex);
     QCOMPARE(MapSizeSteps::sizingAllowed(width, twipsPerPixel), allowed);
     QCOMPARE(ScreenDefaults::maxSizeIndex(width, twipsPerPixel), maxSizeIndex);
+}
+
+void TestLayoutRules::stepsTheScreenHolds_data()
+{
+    // Screens in the program's pixels, the work area as high as the screen.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("largestStep");
+    QTest::addColumn<int>("firstRunStep");
+    QTest::addColumn<int>("firstRunFontSize");
+    QTest::newRow("800 x 600") << 800 << 600 << 1 << 1 << 10;
+    QTest::newRow("1024 x 768") << 1024 << 768 << 9 << 4 << 14;
+    QTest::newRow("1280 x 1024") << 1280 << 1024 << 18 << 8 << 18;
+    QTest::newRow("1920 x 1080") << 1920 << 1080 << 41 << 24 << 34;
+    // The height holds fewer steps than the width.
+    QTest::newRow("1920 x 1080 at scale 2") << 960 << 540 << 1 << 1 << 10;
+    QTest::newRow("1280 x 720 at scale 1.25") << 1024 << 576 << 1 << 1 << 10;
+    QTest::newRow("1920 x 1080 under a tall panel") << 1920 << 760 << 22 << 20 << 30;
+    QTest::newRow("1440 x 660") << 1440 << 660 << 9 << 8 << 18;
+}
+
+void TestLayoutRules::stepsTheScreenHolds()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, largestStep);
+    QFETCH(int, firstRunStep);
+    QFETCH(int, firstRunFontSize);
+    QCOMPARE(ScreenDefaults::largestStep(width, height * 15.0, 15, 15), largestStep);
+    const ScreenDefaults::Sizes sizes =
+        ScreenDefaults::forScreen(width, ScreenDefaults::maxSizeIndexForHeight(height * 15.0, 15));
+    QCOMPARE(sizes.sizeIndex, firstRunStep);
+    QCOMPARE(sizes.textBoardFontSize, firstRunFontSize);
+    // The standard window of that step fits the height.
+    QVERIFY(firstRunStep == 1 || LayoutRules::standardWindowSize(firstRunStep - 1, 15, 15).height() <= height * 15.0);
 }
 
 void TestLayoutRules::growThenShrinkIsExact_data()

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void switchView();
     void popUpShowsOnlyItsItem_data();
     void popUpShowsOnlyItsItem();
+    void popUpKeepsTheToolbarButtons_data();
+    void popUpKeepsTheToolbarButtons();
     void leftClickOpensNoMenu();
     void allViews_data();
     void allViews();
@@ -204,6 +206,37 @@ void TestViews::popUpShowsOnlyItsItem()
     QCOMPARE(shownItems(c().menu->menu(QStringLiteral("ItemView"))), kViewMenu);
     // Closed without a choice: the view is as it was.
     verifyView(item, true);
+}
+
+void TestViews::popUpKeepsTheToolbarButtons_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("zoom letter") << "TextZoom";
+    QTest::newRow("code view") << "CVACover";
+    QTest::newRow("keystroke view") << "KVACover";
+}
+
+void TestViews::popUpKeepsTheToolbarButtons()
+{
+    QFETCH(QString, target);
+    m_f->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_f->window()));
+    ToolBar *bar = c().ViewsTB;
+    const QImage before = bar->grab().toImage();
+    QStringList hidden;
+    QImage during;
+    rightClick(c().ViewsContainer->findChild<QWidget *>(target), [&](QMenu *popup) {
+        QVERIFY(popup);
+        for (const char *item : {"ViewZoom", "ViewCode", "ViewKS"}) {
+            const QWidget *button = bar->widgetForAction(m_f->window().commands().action(QString::fromLatin1(item)));
+            if (!button || !button->isVisible())
+                hidden << QString::fromLatin1(item);
+        }
+        during = bar->grab().toImage();
+    });
+    // The "Z", "#" and "K" buttons stay where they were while the pop-up is open.
+    QCOMPARE(hidden, QStringList());
+    QCOMPARE(during, before);
 }
 
 void TestViews::leftClickOpensNoMenu()

@@ -49,7 +49,7 @@ MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight, Store st
 Services MainWindowFixture::services()
 {
     Services s;
-    s.display = &display;
+    s.display = displayService ? displayService : &display;
     s.fileChecks = &fileChecks;
     s.userName = &userName;
     s.shell = &shell;

@@ -64,6 +64,8 @@ public:
     Clipboard *clipboardService = nullptr;
     // Likewise for the common dialogs (Qt's own, say).
     CommonDialog *dialogService = nullptr;
+    // Likewise for the screen (Qt's own, which follows the platform's screens).
+    DisplayService *displayService = nullptr;
 
     Services services();
 

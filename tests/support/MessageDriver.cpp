@@ -79,6 +79,7 @@ void MessageDriver::respond(QDialog *box)
 
     Seen seen;
     seen.title = box->windowTitle();
+    seen.frame = box->frameGeometry();
     seen.text = area ? area->text().replace(QLatin1Char('\n'), QLatin1Char('\r')) : QString();
     QList<QPushButton *> visible;
     for (QPushButton *b : {button1, button2}) {

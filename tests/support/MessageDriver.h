@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRect>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -41,6 +42,7 @@ public:
         QColor textColor;
         QColor backColor;
         bool closed = false;          // the box went away after the answer
+        QRect frame;                  // where it stood on the screen, its frame included
     };
 
     MessageDriver();

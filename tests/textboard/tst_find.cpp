@@ -13,6 +13,13 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+
+#include <functional>
+
+// How the focus leaves the find box.
+using Leave = std::function<void(QuorvilControls &)>;
+Q_DECLARE_METATYPE(Leave)
 
 class TestFind : public QObject
 {
@@ -30,6 +37,7 @@ private Q_SLOTS:
     void frameLayoutOpensAndCloses();
     void findCommandToggles();
     void findBoxButtonsAndEnter();
+    void findHasFocusFollowsTheBox_data();
     void findHasFocusFollowsTheBox();
     void emptyingTheBoardClosesTheFrame();
 
@@ -249,16 +257,47 @@ void TestFind::findBoxButtonsAndEnter()
     QCOMPARE(m_f->state().textBoard.LastFindString(), QStringLiteral("two"));
 }
 
+void TestFind::findHasFocusFollowsTheBox_data()
+{
+    // Whether the box still counts as having had the focus last, the FontMap's target.
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<bool>("kept");
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [k, m](QuorvilControls &) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    };
+    QTest::newRow("the TextBoard takes the focus") << Leave([](QuorvilControls &c) { c.TextBoard->setFocus(); })
+                                                   << false;
+    QTest::newRow("a click on the font size") << Leave([](QuorvilControls &c) {
+        QTest::mouseClick(c.FontSizeSlider, Qt::LeftButton);
+    }) << false;
+    QTest::newRow("Close") << Leave([](QuorvilControls &c) { c.CloseFindButton->click(); }) << false;
+    // The keyboard's way from the box to the FontMap passes other controls on the way.
+    QTest::newRow("Shift+Tab to the font size") << Leave(key(Qt::Key_Tab, Qt::ShiftModifier)) << true;
+    QTest::newRow("Tab to Whole Word") << Leave(key(Qt::Key_Tab)) << true;
+    QTest::newRow("Tab on, then the TextBoard") << Leave([](QuorvilControls &c) {
+        QTest::keyClick(c.FindString, Qt::Key_Tab);
+        c.TextBoard->setFocus();
+    }) << false;
+    // Ctrl+F closes the frame without taking the focus to the TextBoard.
+    QTest::newRow("Tab on, then the frame closed") << Leave([](QuorvilControls &c) {
+        QTest::keyClick(c.FindString, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(c.FindFrame->isHidden());
+    }) << false;
+}
+
 void TestFind::findHasFocusFollowsTheBox()
 {
+    QFETCH(Leave, leave);
+    QFETCH(bool, kept);
     if (!activate())
         QSKIP("the window cannot be activated on this platform");
     board()->setText(QStringLiteral("x"));
     m_f->window().runCommand(QStringLiteral("EditFind"));
     c().FindString->setFocus();
     QTRY_VERIFY(m_f->state().textBoard.FindHasFocus());
-    board()->setFocus();
-    QTRY_VERIFY(!m_f->state().textBoard.FindHasFocus());
+    leave(c());
+    QTRY_COMPARE(m_f->state().textBoard.FindHasFocus(), kept);
 }
 
 void TestFind::emptyingTheBoardClosesTheFrame()

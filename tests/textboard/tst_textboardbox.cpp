@@ -181,7 +181,8 @@ void TestTextBoardBox::editingKeys_data()
     QTest::newRow("Ctrl+Backspace takes a word") << t << 7 << "Ctrl+Backspace" << "one \r\nthree" << 4;
     QTest::newRow("Ctrl+Del takes a word") << t << 0 << "Ctrl+Del" << "two\r\nthree" << 0;
     QTest::newRow("Enter types a break") << t << 3 << "Return" << "one\r\n two\r\nthree" << 5;
-    QTest::newRow("Tab types a tab") << t << 3 << "Tab" << "one\t two\r\nthree" << 4;
+    // Tab passes the focus on, as the classic box does (tst_keyboardroute).
+    QTest::newRow("Ctrl+Tab types a tab") << t << 3 << "Ctrl+Tab" << "one\t two\r\nthree" << 4;
     QTest::newRow("typing replaces the selection") << t << 4 << "Shift+Right, Shift+Right, Shift+Right, X"
                                                    << "one x\r\nthree" << 5;
 }
@@ -208,7 +209,7 @@ void TestTextBoardBox::typingStopsAtTheLimit()
     box().setText(full);
     box().setSelStart(100);
     QSignalSpy changes(&box(), &TextBoardEdit::Change);
-    keys(QStringLiteral("X, Return, Tab"));
+    keys(QStringLiteral("X, Return, Ctrl+Tab"));
     QCOMPARE(box().Text(), full);
     QVERIFY(changes.isEmpty());
 

@@ -14,8 +14,14 @@
 #include "fontmap/FontMapGrid.h"
 #include "textboard/TextBoardEdit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +40,12 @@ const QList<std::pair<QString, QString>> kTextCommands = {
     {"TextEditTB", "Find"},          {"menu", "EditFind"},
 };
 
+// A way text reaches the board (or leaves it), acting on the window as a user does.
+using Change = std::function<void(MainWindowFixture &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestTextBoardEditing : public QObject
 {
@@ -67,6 +78,8 @@ private Q_SLOTS:
     void editButtonsRunTheCommands();
 
     void emptyingTheBoardDisablesTextCommands();
+    void editCommandsFollowTheText_data();
+    void editCommandsFollowTheText();
     void selectAllLeavesEditCommands();
     void editMenuFollowsTheButtons();
 
@@ -434,6 +447,135 @@ void TestTextBoardEditing::emptyingTheBoardDisablesTextCommands()
     QVERIFY(c().FindFrame->isHidden());
     QCOMPARE(Twips::height(board()), boardHeight);
     QCOMPARE(c().TextEditTB->value(QStringLiteral("Find")), 0);
+}
+
+void TestTextBoardEditing::editCommandsFollowTheText_data()
+{
+    QTest::addColumn<QString>("before");  // typed first, the commands then refreshed by its key up
+    QTest::addColumn<Change>("change");
+    const auto fontMapCell = [](MainWindowFixture &f, int index) {
+        FontMapGrid *grid = f.controls().FMapContainer;
+        return grid->cellRect(index).center();
+    };
+    QTest::newRow("a click on the FontMap") << "" << Change([fontMapCell](MainWindowFixture &f) {
+        QTest::mouseClick(f.controls().FMapContainer, Qt::LeftButton, {}, fontMapCell(f, 'A' - 32));
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("A"));
+    });
+    QTest::newRow("Enter on the FontMap") << "" << Change([](MainWindowFixture &f) {
+        f.controls().FMapContainer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.controls().FMapContainer, Qt::Key_Right);
+        QTest::keyClick(f.controls().FMapContainer, Qt::Key_Return);
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("!"));
+    });
+    QTest::newRow("a screen reader's press on a FontMap cell") << "" << Change([](MainWindowFixture &f) {
+        QAccessibleInterface *map = QAccessible::queryAccessibleInterface(f.controls().FMapContainer);
+        QAccessibleInterface *cell = map->tableInterface()->cellAt(1, 5);
+        QVERIFY(cell->actionInterface());
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("A"));
+    });
+    QTest::newRow("Edit > Paste") << "" << Change([](MainWindowFixture &f) {
+        // Another program copied text; a key released on the board shows Paste enabled.
+        f.clipboard.setText(QStringLiteral("pasted"));
+        QTest::keyClick(f.controls().TextBoard, Qt::Key_Shift);
+        f.window().commands().trigger(QStringLiteral("EditPaste"));
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("pasted"));
+    });
+    QTest::newRow("a text file loaded") << "" << Change([](MainWindowFixture &f) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Loaded.TXT"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write("loaded text") > 0);
+        out.close();
+        f.dialog.confirm([file](CommonDialogProperties &d) {
+            d.FileName = file;
+            d.FileTitle = QFileInfo(file).fileName();
+        });
+        f.window().runCommand(QStringLiteral("FileLoad"));
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("loaded text"));
+    });
+    QTest::newRow("Edit > Cut of a selection") << "some text" << Change([](MainWindowFixture &f) {
+        QTest::keyClick(f.controls().TextBoard, Qt::Key_Left, Qt::ShiftModifier);
+        f.window().commands().trigger(QStringLiteral("EditCut"));
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("some tex"));
+    });
+    QTest::newRow("Tools > Cut TextBoard to Clipboard") << "some text" << Change([](MainWindowFixture &f) {
+        f.window().commands().trigger(QStringLiteral("ToolsCut"));
+        QCOMPARE(f.controls().TextBoard->Text(), QString());
+    });
+    QTest::newRow("Tools > Unload TextBoard Contents") << "some text" << Change([](MainWindowFixture &f) {
+        MessageDriver discardChanges;
+        discardChanges.yes();
+        f.window().commands().trigger(QStringLiteral("ToolsClear"));
+        QCOMPARE(f.controls().TextBoard->Text(), QString());
+    });
+    QTest::newRow("Undo from the board's own menu") << "some text" << Change([](MainWindowFixture &f) {
+        TextBoardEdit *board = f.controls().TextBoard;
+        bool undone = false;
+        QTimer::singleShot(0, board, [&undone] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                if (a->text().startsWith(QLatin1String("&Undo"))) {
+                    a->trigger();
+                    undone = true;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), board->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(board, &event);
+        QVERIFY(undone);
+        QCOMPARE(board->Text(), QString());
+    });
+    QTest::newRow("text dropped on the board") << "" << Change([](MainWindowFixture &f) {
+        QWidget *view = f.controls().TextBoard->viewport();
+        QMimeData data;
+        data.setText(QStringLiteral("dropped"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &drop);
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("dropped"));
+    });
+    QTest::newRow("an input method's text") << "" << Change([](MainWindowFixture &f) {
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(f.controls().TextBoard, &composed);
+        QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("é"));
+    });
+}
+
+void TestTextBoardEditing::editCommandsFollowTheText()
+{
+    QFETCH(QString, before);
+    QFETCH(Change, change);
+    // No confirmation or warning stands between the command and its change.
+    for (const char *item : {"DisplayCD", "DisplayOW"})
+        commands().setChecked(QString::fromLatin1(item), false);
+    m_f->window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_f->window()));
+    board()->setFocus();
+    QTest::keyClicks(board(), before);
+    QCOMPARE(board()->Text(), before);
+
+    change(*m_f);
+    if (QTest::currentTestFailed())
+        return;
+    // With no key or mouse released on the board since, the commands take the states their
+    // rules give for the text now there.
+    QCOMPARE(commands().isEnabled(QStringLiteral("EditSelectAll")), board()->length() > 0);
+    const bool selected = board()->SelLength() > 0;
+    QCOMPARE(c().TextEditTB->isButtonEnabled(QStringLiteral("Cut")), selected);
+    QCOMPARE(c().TextEditTB->isButtonEnabled(QStringLiteral("Copy")), selected);
+    QCOMPARE(commands().isEnabled(QStringLiteral("EditDelete")), selected);
+    QCOMPARE(c().TextEditTB->isButtonEnabled(QStringLiteral("Paste")), m_f->clipboard.hasText());
+
+    // And Ctrl+A selects what there is.
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(board()->SelLength(), board()->length());
 }
 
 void TestTextBoardEditing::selectAllLeavesEditCommands()

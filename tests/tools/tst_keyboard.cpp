@@ -398,7 +398,8 @@ void TestKeyboard::everyKeyShowsItsWholeCharacter_data()
 void TestKeyboard::everyKeyShowsItsWholeCharacter()
 {
     // Each key's face shows all of its character: at 36 points the underscore on the hyphen key
-    // lies far below the middle of a line, and was cut off at the face's edge.
+    // lies far below the middle of a line, and was cut off at the face's edge; a W or an M is
+    // wider than the face, and shows whole only drawn smaller.
     QFETCH(QString, family);
     QFETCH(int, points);
     QFETCH(bool, shifted);
@@ -417,20 +418,31 @@ void TestKeyboard::everyKeyShowsItsWholeCharacter()
     for (int key = 0; key < KeyboardLayout::kKeys; ++key) {
         const QRect face = picture->keyLabelRect(key);
         const QSize shown = difference(withCaptions.copy(face), blank.copy(face)).size();
-        // A character larger than the face cannot show whole; it fills the face instead.
         const QSize ink = inkOf(picture->labelFont(), captions[key]);
-        const QSize expected = ink.boundedTo(face.size());
-        // Placed at another fraction of a pixel, antialiasing may tint a pixel more or less.
-        const auto near = [](int shown, int expected) { return std::abs(shown - expected) <= 1; };
-        QVERIFY2(near(shown.width(), expected.width()) && near(shown.height(), expected.height()),
-                 qPrintable(QStringLiteral("\"%1\" shows %2x%3 of %4x%5 on a face of %6x%7")
-                                .arg(captions[key])
-                                .arg(shown.width())
-                                .arg(shown.height())
-                                .arg(ink.width())
-                                .arg(ink.height())
-                                .arg(face.width())
-                                .arg(face.height())));
+        const QString what = QStringLiteral("\"%1\" shows %2x%3 of %4x%5 on a face of %6x%7")
+                                 .arg(captions[key])
+                                 .arg(shown.width())
+                                 .arg(shown.height())
+                                 .arg(ink.width())
+                                 .arg(ink.height())
+                                 .arg(face.width())
+                                 .arg(face.height());
+        if (ink.width() < face.width() && ink.height() < face.height()) {
+            // Placed at another fraction of a pixel, antialiasing may tint a pixel more or less.
+            const auto near = [](int shown, int expected) { return std::abs(shown - expected) <= 1; };
+            QVERIFY2(near(shown.width(), ink.width()) && near(shown.height(), ink.height()), qPrintable(what));
+        } else {
+            // As large as the face or larger, it is drawn smaller in proportion where it must be,
+            // as large as the face holds: its width and height shrink alike (hinting at the
+            // other size may move either by a pixel or two).
+            const double byWidth = double(shown.width()) / ink.width();
+            const double byHeight = double(shown.height()) / ink.height();
+            const bool alike = std::abs(shown.width() - ink.width() * byHeight) <= 3
+                               || std::abs(shown.height() - ink.height() * byWidth) <= 3;
+            const double filled =
+                std::max(double(shown.width()) / face.width(), double(shown.height()) / face.height());
+            QVERIFY2(alike && filled >= 0.85, qPrintable(what));
+        }
     }
 }
 

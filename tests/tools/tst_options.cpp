@@ -115,6 +115,8 @@ private Q_SLOTS:
     void keyboardOrderPerTab();
     void selectedOptionTakesTheTabStop();
     void alignment();
+    void textBoardSampleKeepsItsFirstWord_data();
+    void textBoardSampleKeepsItsFirstWord();
     void textColour();
     void fontMapColours_data();
     void fontMapColours();
@@ -524,8 +526,9 @@ void TestOptions::keyboardOrderPerTab_data()
     QTest::addColumn<QStringList>("order");
 
     const QStringList frame{QStringLiteral("ChgFont"), QStringLiteral("OFontSizeSlider")};
-    const QStringList end{QStringLiteral("OCharButtonScroll"), QStringLiteral("cmdOK"), QStringLiteral("cmdCancel"),
-                          QStringLiteral("ChgFont")};
+    // The sample row's cells, then its scroll bar.
+    const QStringList end{QStringLiteral("OCharButton"), QStringLiteral("OCharButtonScroll"), QStringLiteral("cmdOK"),
+                          QStringLiteral("cmdCancel"), QStringLiteral("ChgFont")};
     const auto order = [&](const char *tab) { return frame + QString::fromLatin1(tab).split(QLatin1Char(' ')) + end; };
     QTest::newRow("TextBoard") << 0
                                << order("OFFontBold OFFontItalic OFFontUnderline OFFontStrikethrough ChgTBFColor "
@@ -582,6 +585,44 @@ void TestOptions::alignment()
     c.OAlign[2]->click();
     QCOMPARE(d->chosen().TBAlignment, 2);
     QVERIFY(c.OTBSample->alignment() & Qt::AlignHCenter);
+}
+
+void TestOptions::textBoardSampleKeepsItsFirstWord_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("alignment");
+    const char *const sides[] = {"left", "right", "centre"};
+    for (const int size : {10, 34, 36}) {
+        for (int alignment = 0; alignment < 3; ++alignment)
+            QTest::addRow("%d pt, %s", size, sides[alignment]) << size << alignment;
+    }
+}
+
+void TestOptions::textBoardSampleKeepsItsFirstWord()
+{
+    // At a size too large for one line, the sample may be cut at its box's bottom, never at its
+    // sides or its top: no ink reaches the left, right or top edge inside the box's frame.
+    QFETCH(int, size);
+    QFETCH(int, alignment);
+    const auto d = open();
+    const OptionsControls &c = d->controls();
+    c.OAlign[alignment]->click();
+    c.OFontSizeSlider->setValue(size);
+    QCOMPARE(c.OTBSample->font().pointSize(), size);
+    const QImage shot = c.OTBSample->grab(c.OTBSample->contentsRect()).toImage();
+    const auto ink = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 160; };
+    int inked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            inked += ink(x, y);
+    }
+    QVERIFY(inked > 0);
+    for (int y = 0; y < shot.height(); ++y) {
+        QVERIFY2(!ink(0, y), qPrintable(QStringLiteral("ink at the left edge, row %1").arg(y)));
+        QVERIFY2(!ink(shot.width() - 1, y), qPrintable(QStringLiteral("ink at the right edge, row %1").arg(y)));
+    }
+    for (int x = 0; x < shot.width(); ++x)
+        QVERIFY2(!ink(x, 0), qPrintable(QStringLiteral("ink at the top edge, column %1").arg(x)));
 }
 
 void TestOptions::textColour()

@@ -16,6 +16,11 @@ SplitBarLimits splitBarLimits(double workAreaHeight, double fontMapHeight, doubl
     return {kSplitBarHighestPx * twipsPerPixelY, workAreaHeight - fontMapHeight - 72 * twipsPerPixelY};
 }
 
+SplitBarLimits keepingWindowInside(const SplitBarLimits &limits, double barTop, double room)
+{
+    return {limits.highest, std::min(limits.lowest, barTop + room)};
+}
+
 std::optional<int> splitBarDragDelta(double barTop, double pointerY, const SplitBarLimits &limits,
                                      double twipsPerPixelY)
 {

@@ -26,6 +26,11 @@ struct SplitBarLimits
 };
 SplitBarLimits splitBarLimits(double workAreaHeight, double fontMapHeight, double twipsPerPixelY);
 
+// The limits for a window that must stay wholly inside the work area: the window grows by as
+// much as the bar goes down, so the lowest place is no lower than the bar's top (`barTop`) and
+// the `room` the window has to grow.
+SplitBarLimits keepingWindowInside(const SplitBarLimits &limits, double barTop, double room);
+
 // A drag with the pointer `pointerY` below the bar's top: the distance the bar moves, in whole
 // twips, keeping the pointer 2 pixels below the bar's top. Nothing when the new top lies beyond
 // either limit (the move is dropped, not clamped) or when the distance is at most 2 twips.

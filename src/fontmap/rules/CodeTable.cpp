@@ -65,5 +65,21 @@ QString describeCode(const QString &caption, const CodeTable::Row &row)
     if (row[CodeTable::Decimal].isEmpty())
         return QString();
     return QStringLiteral("%1, Dec %2, Hex %3, %4")
-        .arg(caption, row[CodeTable::Decimal], row[CodeTable::Hexadecimal], row[CodeTable::KeyStroke]);
+        .arg(spokenCaption(caption), row[CodeTable::Decimal], row[CodeTable::Hexadecimal], row[CodeTable::KeyStroke]);
+}
+
+QString spokenCaption(const QString &caption)
+{
+    // A symbol font's characters lie at U+F000 + code.
+    if (caption == QLatin1String(" ") || caption == QString(QChar(0xF020)))
+        return QStringLiteral("Space");
+    if (caption == QString(QChar(0x00A0)))
+        return QStringLiteral("No-break space");
+    // Shown as a hyphen, read as nothing.
+    if (caption == QString(QChar(0x00AD)))
+        return QStringLiteral("Soft hyphen");
+    // 127 and the codes the character set leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+    if (caption.size() == 1 && caption.at(0).category() == QChar::Other_Control)
+        return QStringLiteral("Control character");
+    return caption;
 }

@@ -43,9 +43,15 @@ private:
 };
 
 // How a screen reader describes a character: the character as its cell shows it, then its
-// codes as the Code and KeyStroke views show them, "é, Dec 233, Hex E9, Alt+0233". The empty
-// row of an empty cell describes nothing.
+// codes as the Code and KeyStroke views show them, "é, Dec 233, Hex E9, Alt+0233"; a blank
+// character by its name, "Space, Dec 32, Hex 20, Space Bar". The empty row of an empty cell
+// describes nothing.
 QString describeCode(const QString &caption, const CodeTable::Row &row);
+
+// A caption as a listener hears it: a space (of an ordinary or a symbol font) as "Space", a
+// no-break space as "No-break space", the soft hyphen as "Soft hyphen", a control character (which a cell shows as a box, if at
+// all) as "Control character", any other caption as it is.
+QString spokenCaption(const QString &caption);
 
 // The keystroke label of the standard map, the key that types the code in any font: "Space
 // Bar" for 32; for 33..126 the code's own character as the keyboard types it (98 is "b",

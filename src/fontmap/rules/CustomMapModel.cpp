@@ -1,6 +1,7 @@
 #include "fontmap/rules/CustomMapModel.h"
 
 #include "fontmap/rules/CodeTable.h"
+#include "fontmap/rules/GridSteps.h"
 
 #include <algorithm>
 
@@ -70,8 +71,9 @@ void CustomMapModel::moveListToMap()
     if (m_listCount > 0)
         m_selected = listCode(std::min(position, m_listCount - 1));
 
+    using GridSteps::Step;
     const Step forward = m_shift == ShiftDirection::Horizontal ? Step::Right : Step::Down;
-    moveHighlight(neighbour(m_current, forward), CellLook::ListHighlight);
+    moveHighlight(GridSteps::neighbour(m_current, forward), CellLook::ListHighlight);
 }
 
 void CustomMapModel::moveMapToList()
@@ -85,19 +87,15 @@ void CustomMapModel::moveMapToList()
     if (!m_selected)
         m_selected = code;
 
+    using GridSteps::Step;
     const Step back = m_shift == ShiftDirection::Horizontal ? Step::Left : Step::Up;
-    moveHighlight(neighbour(m_current, back), CellLook::Highlight);
+    moveHighlight(GridSteps::neighbour(m_current, back), CellLook::Highlight);
 }
 
 void CustomMapModel::selectCell(int cell)
 {
     if (cell >= 0 && cell < kCells)
         moveHighlight(cell, CellLook::Highlight);
-}
-
-void CustomMapModel::step(Step key)
-{
-    moveHighlight(neighbour(m_current, key), CellLook::Highlight);
 }
 
 void CustomMapModel::clickList(int position)
@@ -115,33 +113,6 @@ void CustomMapModel::moveHighlight(int to, CellLook look)
     m_looks[m_current] = CellLook::Left;
     m_current = to;
     m_looks[m_current] = look;
-}
-
-int CustomMapModel::neighbour(int cell, Step key)
-{
-    constexpr int last = kCells - 1;
-    constexpr int lastRowStart = kCells - kColumns;
-    // From the bottom of a column to the top of the next one, and back.
-    constexpr int columnWrap = lastRowStart - 1;
-    switch (key) {
-    case Step::Home:
-        return 0;
-    case Step::End:
-        return last;
-    case Step::Left:
-        return cell == 0 ? last : cell - 1;
-    case Step::Right:
-        return cell == last ? 0 : cell + 1;
-    case Step::Up:
-        if (cell >= kColumns)
-            return cell - kColumns;
-        return cell == 0 ? last : cell + columnWrap;
-    case Step::Down:
-        if (cell < lastRowStart)
-            return cell + kColumns;
-        return cell == last ? 0 : cell - columnWrap;
-    }
-    return cell;
 }
 
 QString CustomMapModel::keyStroke(quint8 code)

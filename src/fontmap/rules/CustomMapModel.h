@@ -25,7 +25,6 @@ public:
     static constexpr int kLastCode = 255;
 
     enum class ShiftDirection { Horizontal = 0, Vertical = 1 };
-    enum class Step { Home, End, Left, Right, Up, Down };
     // How a template cell is drawn: as designed (never highlighted yet), as a cell the highlight
     // has left, highlighted, or highlighted after a move from the list or a list click.
     enum class CellLook { Design, Left, Highlight, ListHighlight };
@@ -71,9 +70,8 @@ public:
     // Does nothing when the move is not possible.
     void moveMapToList();
 
-    // A click on a template cell, or a navigation key on the template.
+    // A click on a template cell, or a navigation key on the template (GridSteps).
     void selectCell(int cell);
-    void step(Step key);
     // A click in the list: selects that position (the first one when it is out of range) and
     // marks the highlighted cell as the target of the next move from the list.
     void clickList(int position);
@@ -82,12 +80,6 @@ public:
     const CustomMapCells &savedCells() const { return m_saved; }
     bool mapChanged() const { return m_cells != m_saved; }
     void markSaved() { m_saved = m_cells; }
-
-    // The cell a navigation key leads to from `cell`; moving forward in the list's order is
-    // Right (horizontal) or Down (vertical), moving back Left or Up. The map wraps from its
-    // last cell to its first and back; vertical steps run down a column and on to the top of
-    // the next one.
-    static int neighbour(int cell, Step key);
 
     // The label of the keystroke that types a character, by code: the standard map's label
     // (standardKeyStroke), except "Ctrl+1" and "Ctrl+2" for 127 and 128.

@@ -16,13 +16,17 @@ public:
     double twipsPerPixelX() const override { return m_twips; }
     int twipsPerPixelY() const override { return int(m_twips); }
     QRectF workArea() const override { return m_workArea; }
+    bool placesWindows() const override { return m_placesWindows; }
 
     // Changes the screen and raises displayChanged().
     void setScreen(int width, int height, double twipsPerPixel = 15);
     void setWorkArea(const QRectF &twips) { m_workArea = twips; }
+    // False: the platform places the windows, as a Wayland compositor does.
+    void setPlacesWindows(bool places) { m_placesWindows = places; }
 
 private:
     int m_width = 1024;
     double m_twips = 15;
     QRectF m_workArea;
+    bool m_placesWindows = true;
 };
