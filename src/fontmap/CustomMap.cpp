@@ -14,6 +14,7 @@
 #include "platform/FontCatalog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
+#include "widgets/DamagedFont.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/Message.h"
@@ -346,6 +347,10 @@ void CustomMap::cmbFontName_Click()
 {
     if (m_c.cmbFontName->currentText() == m_CFMFontName)
         return;
+    if (refuseDamagedChoice(m_c.cmbFontName, m_CFMFontName, *m_services.fonts, m_schemeColors)) {
+        m_CFMFontIndex = m_c.cmbFontName->currentIndex() + 1;
+        return;
+    }
     SetCFMapFont();
     m_CFMFontIndex = m_c.cmbFontName->currentIndex() + 1;
 }

@@ -78,6 +78,9 @@ Q_SIGNALS:
     void textBoardFocusRequested();
 
 private:
+    // Takes a family found damaged out of the font list, the box, their counts and the entries
+    // the tool windows are handed.
+    void leaveOut(const QString &family);
     void showSize(int size);
     void showChosenFace();
 

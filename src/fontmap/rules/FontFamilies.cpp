@@ -16,23 +16,29 @@ QString listingLanguage(const QList<FaceFamilyName> &names)
     return names.isEmpty() ? QString() : names.first().lang;
 }
 
-// Smaller is nearer to the face drawn with no style asked for. The slant outweighs the weight, as
-// in Qt's own matching, so a family of Bold and Italic resolves to Bold.
-auto plainDistance(const FontFace &f)
+// Whether a list holds that face of that file already.
+bool holds(const QList<FontFace> &faces, const FontFace &face)
 {
-    return std::make_tuple(f.isSlanted() ? 1 : 0, std::abs(f.weight - 400), std::abs(f.width - 100),
-                           f.file, f.index);
-}
-
-int resolveIndex(const QList<FontFace> &faces)
-{
-    const auto nearest = std::min_element(faces.begin(), faces.end(), [](const FontFace &a, const FontFace &b) {
-        return plainDistance(a) < plainDistance(b);
-    });
-    return int(nearest - faces.begin());
+    return std::any_of(faces.cbegin(), faces.cend(),
+                       [&](const FontFace &f) { return f.file == face.file && f.index == face.index; });
 }
 
 } // namespace
+
+qsizetype nearestFace(const QList<FontFace> &faces, const FaceWish &wish)
+{
+    const bool slanted = wish.slant != FaceSlant::Roman;
+    // Smaller is nearer. The slant outweighs the weight, so a family of Bold and Italic resolves
+    // the plain wish to Bold.
+    const auto distance = [&](const FontFace &f) {
+        return std::make_tuple(f.isSlanted() != slanted, f.slant != wish.slant, std::abs(f.weight - wish.weight),
+                               std::abs(f.width - wish.width), f.file, f.index);
+    };
+    const auto nearest = std::min_element(faces.begin(), faces.end(), [&](const FontFace &a, const FontFace &b) {
+        return distance(a) < distance(b);
+    });
+    return nearest == faces.end() ? -1 : nearest - faces.begin();
+}
 
 int fontTypeDigit(FontFormat format)
 {
@@ -62,6 +68,23 @@ FamilyStyles FontFamily::styles() const
     return s;
 }
 
+QList<FontFace> FontFamily::styledFaces() const
+{
+    const FontFace &plain = resolved();
+    const FaceWish wishes[] = {
+        FaceWish::of(plain),
+        {std::max(700, plain.weight), plain.slant, plain.width},
+        {plain.weight, plain.isSlanted() ? plain.slant : FaceSlant::Italic, plain.width},
+        {std::max(700, plain.weight), plain.isSlanted() ? plain.slant : FaceSlant::Italic, plain.width},
+    };
+    QList<FontFace> drawn;
+    for (const FaceWish &wish : wishes) {
+        if (const FontFace &face = nearest(wish); !holds(drawn, face))
+            drawn.append(face);
+    }
+    return drawn;
+}
+
 QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
 {
     QList<FontFamily> families;
@@ -78,15 +101,12 @@ QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
                 families.append(FontFamily{n.name, {}, 0});
             }
             QList<FontFace> &members = families[*it].faces;
-            const bool already = std::any_of(members.begin(), members.end(), [&](const FontFace &f) {
-                return f.file == listed.face.file && f.index == listed.face.index;
-            });
-            if (!already)
+            if (!holds(members, listed.face))
                 members.append(listed.face);
         }
     }
     for (FontFamily &family : families)
-        family.resolvedIndex = resolveIndex(family.faces);
+        family.resolvedIndex = int(nearestFace(family.faces, FaceWish{}));
     std::sort(families.begin(), families.end(), [](const FontFamily &a, const FontFamily &b) {
         const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a.name < b.name;
