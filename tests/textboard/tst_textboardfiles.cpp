@@ -10,7 +10,6 @@
 
 #include "core/FileNames.h"
 #include "core/QBColors.h"
-#include "fontmap/rules/FontMapColors.h"
 #include "fontmap/rules/Charset.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TBColorPicker.h"
@@ -20,7 +19,6 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/MainMenu.h"
-#include "widgets/Message.h"
 #include "widgets/ToolBar.h"
 
 #include <QAction>
@@ -940,11 +938,7 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     QVERIFY(lines.value(3).startsWith(path(target).left(40)));
     QVERIFY2(driver.last().text.contains(reason), qPrintable(driver.last().text));
     QCOMPARE(lines.last(), QStringLiteral("The file on disk, if there was one, has not been changed."));
-    const FontMapColors designed;
-    Message box(designed);
-    box.setup(driver.last().text, QStringLiteral("OK"), driver.last().title, false, 1);
-    const auto *area = box.findChild<QLabel *>(QStringLiteral("MessageArea"));
-    QVERIFY(area->heightForWidth(area->width()) <= area->height());
+    QVERIFY(driver.last().textFits);
 
     QCOMPARE(board()->Text(), QStringLiteral("loaded and edited"));
     QVERIFY(doc().TBChanged());
