@@ -28,6 +28,7 @@
 #include "platform/Clipboard.h"
 #include "platform/DisplayService.h"
 #include "platform/FileChecks.h"
+#include "platform/SessionSaveRequest.h"
 #include "textboard/FindCommands.h"
 #include "textboard/FullScreenPreview.h"
 #include "textboard/TextBoardDocument.h"
@@ -557,12 +558,50 @@ void Quorvil::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!Form_QueryUnload()) {
+    if (m_askingToExit || (!m_exitConfirmed && !Form_QueryUnload())) {
         event->ignore();
         return;
     }
     Form_Unload();
     event->accept();
+}
+
+void Quorvil::requestClose()
+{
+    if (m_ended || m_unloaded || m_askingToExit)
+        return;
+    // The close box cannot be reached while a dialog is open; the dialogs close first, as
+    // Cancel closes them, and the window once their callers are done with them.
+    bool dialogsOpen = false;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible() && dialog->isModal()) {
+            dialog->reject();
+            dialogsOpen = true;
+        }
+    }
+    if (dialogsOpen)
+        QMetaObject::invokeMethod(this, &Quorvil::requestClose, Qt::QueuedConnection);
+    else
+        close();
+}
+
+void Quorvil::commitData(SessionSaveRequest &request)
+{
+    if (m_ended || m_unloaded)
+        return;
+    if (!request.allowsInteraction()) {
+        // Nothing may be asked: the text cannot be kept, the last settings can.
+        saveLastSettings();
+        return;
+    }
+    const bool exit = Form_QueryUnload();
+    request.release();
+    if (!exit) {
+        request.cancel();
+        return;
+    }
+    m_exitConfirmed = true;
+    close();
 }
 
 bool Quorvil::Form_QueryUnload()
@@ -572,8 +611,10 @@ bool Quorvil::Form_QueryUnload()
     if (isMinimized())
         showNormal();
     const GlobalDeclarations &g = globals();
+    m_askingToExit = true;
     QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Discard text on the TextBoard and Exit?"), QStringLiteral("YN"),
             messageTitle(" Exit Warning"), true, 2, m_fmColors, this);
+    m_askingToExit = false;
     m_toggles.set(Toggles::ExitWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
 }
@@ -584,6 +625,11 @@ void Quorvil::Form_Unload()
     hide();
     m_fmColorCommands->unloadPalette();
     m_settings->DeleteTempColors();
+    saveLastSettings();
+}
+
+void Quorvil::saveLastSettings()
+{
     // Where the platform places the windows, the place is not the program's to keep: the one
     // stored stays as the last session that placed the window left it.
     m_settings->SaveLastSettings(lastSettings(), {m_s.FileMRUList, m_s.CFMRUList},

@@ -33,6 +33,7 @@ class HelpCommands;
 class LockPanels;
 class MainLayout;
 class RecentFilesMenu;
+class SessionSaveRequest;
 class SettingsStore;
 class TextBoardDocument;
 class TextBoardEditing;
@@ -89,6 +90,14 @@ public:
     // Runs a command's routine by its name, as a click on its menu item or button does.
     void runCommand(const QString &name);
 
+    // A close asked for from outside the window (a termination signal): as a click on the close
+    // box, once the program's dialogs are closed as Cancel closes them. Ignored while the exit
+    // question is open.
+    void requestClose();
+    // The desktop session's save request: with leave to ask, the exit question; No cancels the
+    // logout, Yes ends the program as a close does. Without leave, the last settings are saved.
+    void commitData(SessionSaveRequest &request);
+
 Q_SIGNALS:
     void programEnded();
 
@@ -103,6 +112,7 @@ private:
     void Form_Activate();
     bool Form_QueryUnload();
     void Form_Unload();
+    void saveLastSettings();
     void SysInfo_DisplayChanged();
     void Form_Resize();
     QSize qtSizeOf(const QSizeF &twips) const;
@@ -178,6 +188,10 @@ private:
     QSize m_laidOutSize;
     bool m_ended = false;
     bool m_unloaded = false;
+    // The exit question is open: a second close (a second signal) waits for its answer.
+    bool m_askingToExit = false;
+    // The session's request had the exit question answered Yes: the close asks no more.
+    bool m_exitConfirmed = false;
     // The screen narrower than the program needs was told to the user; cleared when the
     // screen is wide enough again.
     bool m_narrowScreenTold = false;

@@ -5,8 +5,11 @@
 #include "core/GlobalDeclarations.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"
+#include "platform/SessionSaveRequest.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <cstdio>
 
@@ -28,5 +31,13 @@ int main(int argc, char **argv)
     QObject::connect(&window, &Quorvil::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!window.start())
         return 0;
+    // A logout and the termination signals end the program as its close box does: the exit
+    // question, then the shutdown steps that save the last settings.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &manager) {
+        QtSessionSaveRequest request(manager);
+        window.commitData(request);
+    });
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &Quorvil::requestClose);
     return app.exec();
 }

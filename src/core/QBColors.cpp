@@ -30,6 +30,15 @@ ColorValue QBColor(int index)
     return kColors[index].value;
 }
 
+std::optional<int> QBColorIndex(ColorValue value)
+{
+    for (int i = 0; i < int(kColors.size()); ++i) {
+        if (kColors[i].value == value)
+            return i;
+    }
+    return std::nullopt;
+}
+
 QString QBColorName(int index)
 {
     if (index < 0 || index > 15)

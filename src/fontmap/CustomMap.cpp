@@ -14,6 +14,7 @@
 #include "platform/FontCatalog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
+#include "widgets/DamagedFont.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/Message.h"
@@ -346,6 +347,10 @@ void CustomMap::cmbFontName_Click()
 {
     if (m_c.cmbFontName->currentText() == m_CFMFontName)
         return;
+    if (refuseDamagedChoice(m_c.cmbFontName, m_CFMFontName, *m_services.fonts, m_schemeColors)) {
+        m_CFMFontIndex = m_c.cmbFontName->currentIndex() + 1;
+        return;
+    }
     SetCFMapFont();
     m_CFMFontIndex = m_c.cmbFontName->currentIndex() + 1;
 }
@@ -455,9 +460,10 @@ bool CustomMap::WriteCFMap(const QString &path)
     // leaves it, and the editor's saved state, as they were.
     QString error;
     if (!replaceFileContents(path, QcmFormat::serialize(m_model.cells()), &error)) {
-        QrvlMsg(messageText({QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"),
-                             path, QString(), error, QString(),
-                             QStringLiteral("The file on disk, if there was one, has not been changed.")}),
+        // A long path is cut, so that the reason and the last line still show in the box.
+        QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"),
+                                             path, QString(), error, QString(),
+                                             QStringLiteral("The file on disk, if there was one, has not been changed.")})),
                 QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_schemeColors, this);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
 #include "textboard/rules/TextBoardFont.h"
+#include "widgets/DamagedFont.h"
 #include "widgets/FormDesign.h"
 #include "widgets/Message.h"
 #include "widgets/SizeNumberEdit.h"
@@ -42,6 +43,9 @@ FontChoice::FontChoice(FontMapControls &controls, FontMapState &state, const Ser
         },
         m_c.FontSizeSlider, [this] { Q_EMIT textBoardFocusRequested(); });
     showAndFollow(&m_font, &TextBoardFont::sizeChanged, this, &FontChoice::showSize, m_font.size());
+    // A font found damaged anywhere (here, in a tool window, in a loaded file) leaves the lists
+    // at once.
+    m_services.fonts->setDamagedHandler(this, [this](const QString &family) { leaveOut(family); });
 }
 
 void FontChoice::LoadFonts()
@@ -77,6 +81,10 @@ bool FontChoice::InitFonts()
     const GlobalDeclarations &g = globals();
     QComboBox *combo = m_c.FontNameCombo;
     FontNameBox::fill(combo, m_entries);
+    // The one family start-up checks: the one it is about to show.
+    const bool damaged = m_services.fonts->isDamaged(m_s.TBFontName());
+    if (damaged)
+        leaveOut(m_s.TBFontName());
     const auto matched = std::find_if(m_entries.cbegin(), m_entries.cend(),
                                       [this](const FontListEntry &e) { return e.faceName() == m_s.TBFontName(); });
     if (matched != m_entries.cend()) {
@@ -87,19 +95,49 @@ bool FontChoice::InitFonts()
     }
 
     const QString cr(QLatin1Char('\r'));
-    const QString text = cr + cr + QStringLiteral("The font last used by ") + g.gAppName
-                         + QStringLiteral(" is unavailable.") + cr + cr + QStringLiteral("Continue Loading?") + cr
+    const QString why = damaged ? QStringLiteral(" is damaged") + cr + QStringLiteral("and cannot be shown.")
+                                : QStringLiteral(" is unavailable.");
+    const QString text = cr + cr + QStringLiteral("The font last used by ") + g.gAppName + why + cr + cr
+                         + QStringLiteral("Continue Loading?") + cr
                          + cr + QStringLiteral("\u2022 Press Yes to load ") + g.gAppName
                          + QStringLiteral(" with a default font.") + cr
                          + QStringLiteral("\u2022 Press No to terminate loading.");
     QrvlMsg(text, QStringLiteral("YN"), messageTitle(" Font Initialization Error"), false, 1, m_schemeColors, m_c.FontNameCombo->window());
     if (!g.gMsgResult)
         return false;
-    // TBFontName keeps the saved name, so choosing any font in the box applies it.
+    // TBFontName keeps the saved name, so choosing any font in the box applies it. The first
+    // font is the first one that is not damaged.
+    while (combo->count() > 0 && m_services.fonts->isDamaged(combo->itemText(0)))
+        leaveOut(combo->itemText(0));
     combo->setCurrentIndex(0);
     m_s.setFontIndex(1);
     showChosenFace();
     return true;
+}
+
+void FontChoice::leaveOut(const QString &family)
+{
+    const auto entry = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                    [&family](const FontListEntry &e) { return e.faceName() == family; });
+    if (entry != m_entries.cend()) {
+        // The counts count what the lists offer.
+        GlobalDeclarations &g = globals();
+        --g.gFontCount;
+        --(entry->isTrueType() ? g.gTTFontCount : g.gSysFontCount);
+        if (m_fontList) {
+            for (QListWidgetItem *item : m_fontList->findItems(entry->text, Qt::MatchExactly | Qt::MatchCaseSensitive))
+                delete item;
+        }
+        m_entries.erase(entry);
+    }
+    QComboBox *combo = m_c.FontNameCombo;
+    const int item = combo->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item < 0)
+        return;
+    combo->removeItem(item);
+    // FontIndex stays on the font it named.
+    if (m_s.FontIndex() > item + 1)
+        m_s.setFontIndex(m_s.FontIndex() - 1);
 }
 
 int FontChoice::fontIndex() const
@@ -148,6 +186,9 @@ void FontChoice::FontNameCombo_Click()
 {
     const QString text = m_c.FontNameCombo->currentText();
     if (text == m_s.TBFontName())
+        return;
+    if (refuseDamagedChoice(m_c.FontNameCombo, m_c.FontNameCombo->itemText(m_s.FontIndex() - 1), *m_services.fonts,
+                            m_schemeColors))
         return;
     showChosenFace();
     Q_EMIT fontApplyRequested();

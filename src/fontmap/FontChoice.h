@@ -82,6 +82,9 @@ Q_SIGNALS:
 
 private:
     void fillFontList();
+    // Takes a family found damaged out of the font list, the box, their counts and the entries
+    // the tool windows are handed.
+    void leaveOut(const QString &family);
     void showSize(int size);
     void showChosenFace();
 

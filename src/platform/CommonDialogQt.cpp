@@ -3,6 +3,7 @@
 #include "core/QBColors.h"
 #include "platform/DialogPlacement.h"
 #include "platform/FontCatalog.h"
+#include "platform/FontPickerFamilies.h"
 #include "platform/Shell.h"
 #include "platform/UserFolders.h"
 
@@ -112,7 +113,8 @@ public:
         m_picker->setObjectName(QStringLiteral("FontPicker"));
         m_picker->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         m_picker->setWindowFlags(Qt::Widget);
-        QFont initial(dlg.FontName);
+        // A damaged font is never drawn, not even as the one handed in.
+        QFont initial(fonts.isDamaged(dlg.FontName) ? QString() : dlg.FontName);
         if (dlg.FontSize > 0)
             initial.setPointSizeF(dlg.FontSize);
         initial.setBold(dlg.FontBold);
@@ -123,6 +125,10 @@ public:
         // missing and may offer an oblique or condensed face instead of the one the text shows.
         initial.setStyleName(QFontInfo(initial).styleName());
         m_picker->setCurrentFont(initial);
+        // Another family keeps the styles set: bold and italic as handed in, until the user
+        // chooses a style in the picker.
+        const FaceWish handedIn{dlg.FontBold ? 700 : 400, dlg.FontItalic ? FaceSlant::Italic : FaceSlant::Roman, 100};
+        new FontPickerFamilies(*m_picker, fonts, handedIn);
         layout->addWidget(m_picker);
         // Esc inside the picker closes the whole dialog, not just the embedded picker.
         connect(m_picker, &QDialog::rejected, this, &QDialog::reject);

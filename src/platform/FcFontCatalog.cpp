@@ -1,8 +1,15 @@
 #include "platform/FcFontCatalog.h"
 
+#include "fontmap/rules/Charset.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <QtMath>
+
+#include <algorithm>
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,6 +106,23 @@ QList<ListedFace> listFaces()
     return faces;
 }
 
+// Whether a face draws what the program draws with a font: the characters of the codes 32 to
+// 255, as an ANSI font and as a symbol font has them. Sizes: a text size, where hinting matters
+// most, and the largest size Qt still renders glyph by glyph (above it Qt draws outlines), where
+// a damaged outline overflows the rasteriser. Safe on any thread.
+bool faceDraws(const FontFace &face)
+{
+    static const QList<char32_t> chars = [] {
+        QList<char32_t> all;
+        for (int code = 32; code <= 255; ++code) {
+            all.append(charForCode(quint8(code), FontCharset::Ansi).unicode());
+            all.append(charForCode(quint8(code), FontCharset::Symbol).unicode());
+        }
+        return all;
+    }();
+    return FtFace(face.file, face.index, FtFace::OwnLibrary{}).draws(chars, {16, 64});
+}
+
 } // namespace
 
 FcFontCatalog::FcFontCatalog(int referenceEmPixels)
@@ -120,7 +144,8 @@ const QList<FcFontCatalog::Entry> &FcFontCatalog::entries() const
         const int em = m_referenceEmPixels;
         auto reader = [face, em] { return recordsFromFace(FtFace(face.file, face.index).tables(face, em), em); };
         m_byName.insert(family.name.toCaseFolded(), m_entries.size());
-        m_entries.append(Entry{family, std::make_shared<const FontRecordSource>(family.name, std::move(reader))});
+        m_entries.append(
+            Entry{family, std::make_shared<const FontRecordSource>(family.name, std::move(reader)), std::nullopt});
     }
     return m_entries;
 }
@@ -149,10 +174,45 @@ std::optional<FontFace> FcFontCatalog::resolvedFace(const QString &family) const
     return e ? std::optional<FontFace>(e->family.resolved()) : std::nullopt;
 }
 
+QList<FontFace> FcFontCatalog::faces(const QString &family) const
+{
+    const Entry *e = find(family);
+    return e ? e->family.faces : QList<FontFace>{};
+}
+
 FamilyStyles FcFontCatalog::styles(const QString &family) const
 {
     const Entry *e = find(family);
     return e ? e->family.styles() : FamilyStyles{};
+}
+
+bool FcFontCatalog::isDamaged(const QString &family) const
+{
+    if (!find(family))
+        return false;
+    Entry &e = m_entries[m_byName.value(family.toCaseFolded())];
+    if (!e.damaged) {
+        e.damaged = !facesDraw(e.family.styledFaces());
+        if (*e.damaged)
+            reportDamaged(e.family.name);
+    }
+    return *e.damaged;
+}
+
+bool FcFontCatalog::facesDraw(const QList<FontFace> &faces) const
+{
+    // The faces not checked before, each on a thread of its own: a family's check then takes
+    // about what one face takes.
+    std::vector<std::pair<QPair<QString, int>, std::future<bool>>> checks;
+    for (const FontFace &face : faces) {
+        const QPair<QString, int> key(face.file, face.index);
+        if (!m_faceDraws.contains(key))
+            checks.emplace_back(key, std::async(std::launch::async, faceDraws, face));
+    }
+    for (auto &[key, check] : checks)
+        m_faceDraws.insert(key, check.get());
+    return std::all_of(faces.cbegin(), faces.cend(),
+                       [this](const FontFace &f) { return m_faceDraws.value(qMakePair(f.file, f.index)); });
 }
 
 bool FcFontCatalog::hasGlyph(const QString &family, QChar ch) const

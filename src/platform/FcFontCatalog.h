@@ -21,15 +21,20 @@ public:
 
     int enumFontFamilies(const EnumFontFamProc &proc) const override;
     std::optional<FontFace> resolvedFace(const QString &family) const override;
+    QList<FontFace> faces(const QString &family) const override;
     FamilyStyles styles(const QString &family) const override;
     bool hasGlyph(const QString &family, QChar ch) const override;
+    bool isDamaged(const QString &family) const override;
 
 private:
     struct Entry
     {
         FontFamily family;
         FontRecordSourcePtr records;
+        std::optional<bool> damaged; // not yet checked
     };
+
+    bool facesDraw(const QList<FontFace> &faces) const;
 
     const QList<Entry> &entries() const;
     const Entry *find(const QString &family) const;
@@ -39,4 +44,5 @@ private:
     mutable QList<Entry> m_entries;
     mutable QHash<QString, qsizetype> m_byName; // case-folded family name -> entry
     mutable FtFaceCache m_faces;
+    mutable QHash<QPair<QString, int>, bool> m_faceDraws; // a face may belong to several families
 };

@@ -1,7 +1,28 @@
 #include "platform/FontCatalog.h"
 
+#include <QGuiApplication>
+
+void FontCatalog::setDamagedHandler(QObject *receiver, DamagedHandler handler)
+{
+    m_damagedReceiver = receiver;
+    m_damagedHandler = std::move(handler);
+}
+
+void FontCatalog::reportDamaged(const QString &family) const
+{
+    m_damaged.append(family);
+    if (m_damagedReceiver && m_damagedHandler)
+        m_damagedHandler(family);
+}
+
 QFont FontCatalog::font(const QString &family, qreal pointSize) const
 {
+    if (isDamaged(family)) {
+        QFont f = QGuiApplication::font();
+        f.setPointSizeF(pointSize);
+        f.setStyleStrategy(QFont::NoFontMerging);
+        return f;
+    }
     if (const auto face = resolvedFace(family))
         return fontForFace(family, *face, pointSize);
     QFont f;

@@ -5,7 +5,9 @@
 
 #include <QChar>
 #include <QFont>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -33,6 +35,9 @@ public:
     // nearest one); nothing for a family that is not installed. Names match case-insensitively.
     virtual std::optional<FontFace> resolvedFace(const QString &family) const = 0;
 
+    // Every face of the family; none for a family that is not installed.
+    virtual QList<FontFace> faces(const QString &family) const = 0;
+
     // The faces the family has and the styles its resolved face forces; all false when unknown.
     virtual FamilyStyles styles(const QString &family) const = 0;
 
@@ -40,12 +45,36 @@ public:
     // charmap a character below U+0100 also counts at U+F000 + c, as Qt draws it.
     virtual bool hasGlyph(const QString &family, QChar ch) const = 0;
 
+    // Whether a face the family draws with (see FontFamily::styledFaces) fails to load or render
+    // the glyphs of the codes 32 to 255, as a damaged file does; Qt must never be handed such a
+    // face. Each family is checked when first asked about, not when the fonts are listed, so the
+    // cost comes with the families shown, not with the families installed. False for a family
+    // that is not installed.
+    virtual bool isDamaged(const QString &family) const = 0;
+
+    // `receiver` is told of each family found damaged, once, whoever asked, for as long as it
+    // lives: it takes the family out of the lists it keeps. One receiver at a time.
+    using DamagedHandler = std::function<void(const QString &family)>;
+    void setDamagedHandler(QObject *receiver, DamagedHandler handler);
+    // The families found damaged so far.
+    const QStringList &damagedFamilies() const { return m_damaged; }
+
     // The font to draw the family with at a size in points, every style off: it asks for the
     // resolved face's weight, slant and width, so Qt picks that face's file, and never merges in
     // another font's glyphs (a missing glyph shows the face's own .notdef). Styles set on it
     // later are synthesised by Qt where the family has no such face. For a family that is not
-    // installed Qt substitutes as it does for any unknown name, still without merging.
+    // installed Qt substitutes as it does for any unknown name, still without merging; for a
+    // damaged family it is the application's own font.
     QFont font(const QString &family, qreal pointSize) const;
+
+protected:
+    // For the catalogs: tells the receiver of a family found damaged.
+    void reportDamaged(const QString &family) const;
+
+private:
+    mutable QStringList m_damaged;
+    QPointer<QObject> m_damagedReceiver;
+    DamagedHandler m_damagedHandler;
 };
 
 // The QFont for one face of a family, as FontCatalog::font builds it.

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 
 // One FreeType library for the process, made on first use and released when the last face and
@@ -59,7 +60,17 @@ int averageAdvanceWithoutOs2(FT_Face face)
 } // namespace
 
 FtFace::FtFace(const QString &file, int index)
-    : m_library(library())
+    : FtFace(file, index, library())
+{
+}
+
+FtFace::FtFace(const QString &file, int index, OwnLibrary)
+    : FtFace(file, index, std::make_shared<FtLibrary>())
+{
+}
+
+FtFace::FtFace(const QString &file, int index, std::shared_ptr<FtLibrary> library)
+    : m_library(std::move(library))
 {
     if (!m_library->get() || file.isEmpty())
         return;
@@ -87,8 +98,19 @@ bool FtFace::hasSymbolCharmap() const
 
 bool FtFace::hasGlyph(char32_t ch) const
 {
+    return glyphsOf({ch}).size() > 1;
+}
+
+QList<unsigned> FtFace::glyphsOf(const QList<char32_t> &chars) const
+{
+    // The .notdef first: Qt draws it for a character the face lacks.
+    QList<unsigned> glyphs{0};
     if (!m_face)
-        return false;
+        return glyphs;
+    const auto add = [&glyphs](FT_UInt glyph) {
+        if (glyph != 0 && !glyphs.contains(glyph))
+            glyphs.append(glyph);
+    };
     for (int i = 0; i < m_face->num_charmaps; ++i) {
         FT_CharMap cm = m_face->charmaps[i];
         const bool symbol = isSymbolCharmap(cm);
@@ -96,13 +118,39 @@ bool FtFace::hasGlyph(char32_t ch) const
             continue;
         if (FT_Set_Charmap(m_face, cm) != 0)
             continue;
-        if (FT_Get_Char_Index(m_face, ch) != 0)
-            return true;
-        // Qt reaches a symbol face's U+F000 + c for a character c below U+0100.
-        if (symbol && ch < 0x100 && FT_Get_Char_Index(m_face, 0xF000 + ch) != 0)
-            return true;
+        for (const char32_t ch : chars) {
+            add(FT_Get_Char_Index(m_face, ch));
+            // Qt reaches a symbol face's U+F000 + c for a character c below U+0100.
+            if (symbol && ch < 0x100)
+                add(FT_Get_Char_Index(m_face, 0xF000 + ch));
+        }
     }
-    return false;
+    return glyphs;
+}
+
+bool FtFace::draws(const QList<char32_t> &chars, const QList<int> &pixelSizes) const
+{
+    if (!m_face)
+        return false;
+    const QList<unsigned> glyphs = glyphsOf(chars);
+    return std::all_of(pixelSizes.cbegin(), pixelSizes.cend(), [&](int size) { return drawsAt(glyphs, size); });
+}
+
+bool FtFace::drawsAt(const QList<unsigned> &glyphs, int pixelSize) const
+{
+    // A bitmap face draws its own strikes, whatever the size asked for.
+    const FT_Error sized = FT_IS_SCALABLE(m_face) ? FT_Set_Pixel_Sizes(m_face, 0, FT_UInt(pixelSize))
+                                                  : (m_face->num_fixed_sizes > 0 ? FT_Select_Size(m_face, 0) : 1);
+    if (sized != 0)
+        return false;
+    for (const unsigned glyph : glyphs) {
+        if (FT_Load_Glyph(m_face, glyph, FT_LOAD_DEFAULT) != 0)
+            return false;
+        FT_GlyphSlot slot = m_face->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+            return false;
+    }
+    return true;
 }
 
 FaceTables FtFace::tables(const FontFace &listed, int emPixels) const

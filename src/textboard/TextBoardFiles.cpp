@@ -10,6 +10,7 @@
 #include "fontmap/FontChoice.h"
 #include "fontmap/rules/FontSizeRules.h"
 #include "platform/CommonDialog.h"
+#include "platform/FontCatalog.h"
 #include "platform/Services.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TextBoardDocument.h"
@@ -212,12 +213,16 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
         m_s.setFontChangedOnLoad(false);
         rtf.setSelStart(0);
         const QString name = rtf.SelFontName().value_or(QString());
-        fontFound = m_fontChoice.FontInCombo(name);
+        // A damaged font is left out of the lists and counts as one that is not installed.
+        const bool damaged = m_services.fonts->isDamaged(name);
+        fontFound = !damaged && m_fontChoice.FontInCombo(name);
         if (fontFound) {
             m_fontChoice.showFontIndex();
             return true;
         }
-        QrvlMsg(messageText({QString(), QStringLiteral("Font: ") + name, QStringLiteral("This font does not exist on your system."),
+        QrvlMsg(messageText({QString(), QStringLiteral("Font: ") + name,
+                       damaged ? QStringLiteral("This font is damaged and cannot be shown.")
+                               : QStringLiteral("This font does not exist on your system."),
                        QStringLiteral("It is used by the file you are trying to load."), QString(),
                        appName() + QStringLiteral(" will load this file with current font setting."),
                        QStringLiteral("Load File?")}),
@@ -287,16 +292,16 @@ bool TextBoardFiles::CopyRTFFormatToTB()
     rtf.setSelStart(0);
     rtf.setSelLength(rtf.Text().size());
 
-    // The loader has checked that name, size and colour are the same throughout.
+    // The loader has checked that name, size and colour are the same throughout. The colour is
+    // only looked up here: what shows it follows the board when the board takes it, below.
     ColorValue color = rtf.SelColor().value_or(QBColor(0));
-    if (!m_format.SetTBFontColor(color)) {
+    if (!QBColorIndex(color)) {
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("Font color of the file you are trying to load does"),
                        QStringLiteral("not match the 16 predefined ") + appName() + QStringLiteral(" font colors."),
                        QString(), appName() + QStringLiteral(" will load this file with"),
                        QStringLiteral("the default font color of Black")}),
                 kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
         color = QBColor(0);
-        m_font.setColor(0, QBColorName(0));
     }
     int size = FontSizeRules::roundHalfEven(rtf.SelFontSize().value_or(FontSizeRules::kMin));
     if (size < FontSizeRules::kMin) {
@@ -411,7 +416,7 @@ void TextBoardFiles::FileSave_Click()
     if (!saved) {
         // Nothing was written over the old file; the board still holds unsaved text.
         m_s.setFontChangedOnLoad(fontChangedBefore);
-        showSaveFailure(path);
+        showSaveFailure(path, rtf.errorString());
         return;
     }
 
@@ -447,9 +452,11 @@ void TextBoardFiles::showLoadFailure()
             kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
 }
 
-void TextBoardFiles::showSaveFailure(const QString &path)
+void TextBoardFiles::showSaveFailure(const QString &path, const QString &reason)
 {
-    QrvlMsg(messageText({QString(), QString(), QStringLiteral("The text could not be saved in the file"), path, QString(),
-                   QStringLiteral("The file on disk, if there was one, has not been changed.")}),
+    // A long path is cut, so that the reason and the last line still show in the box.
+    QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The text could not be saved in the file"),
+                                         path, QString(), reason, QString(),
+                                         QStringLiteral("The file on disk, if there was one, has not been changed.")})),
             kOK, messageTitle(" File Save Error"), false, 1, m_schemeColors, m_view.window());
 }

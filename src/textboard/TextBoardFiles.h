@@ -82,7 +82,7 @@ private:
     void setCaption(const QString &title, bool partial = false);
     void showInvalidFile();
     void showLoadFailure();
-    void showSaveFailure(const QString &path);
+    void showSaveFailure(const QString &path, const QString &reason);
     void showSizeCorrection(bool tooSmall);
 
     TextBoardDocument &m_document;

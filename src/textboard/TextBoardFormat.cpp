@@ -248,14 +248,12 @@ void TextBoardFormat::SetTBAlignment(int code)
 
 bool TextBoardFormat::SetTBFontColor(ColorValue color)
 {
-    for (int i = 0; i < 16; ++i) {
-        if (QBColor(i) != color)
-            continue;
-        m_font.setColor(i, QBColorName(i));
-        showColorToolTip();
-        return true;
-    }
-    return false;
+    const std::optional<int> index = QBColorIndex(color);
+    if (!index)
+        return false;
+    m_font.setColor(*index, QBColorName(*index));
+    showColorToolTip();
+    return true;
 }
 
 void TextBoardFormat::SetTBForeColor(ColorValue color)

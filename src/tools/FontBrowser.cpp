@@ -8,6 +8,7 @@
 #include "tools/SampleSheetView.h"
 #include "tools/SetFontQuestion.h"
 #include "tools/rules/SampleSheet.h"
+#include "widgets/DamagedFont.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/FormFrame.h"
@@ -195,6 +196,16 @@ void FontBrowser::FontListView_ItemClick(QListWidgetItem *item)
     if (!item)
         return;
     const QString text = item->text();
+    if (text != m_curFont && m_services.fonts->isDamaged(text)) {
+        // Never on the sheet: out of the list, and back to the font the sheet shows.
+        item->setHidden(true);
+        for (QListWidgetItem *shown : m_fontListView->findItems(m_curFont, Qt::MatchExactly | Qt::MatchCaseSensitive)) {
+            const QSignalBlocker block(m_fontListView);
+            m_fontListView->setCurrentItem(shown);
+        }
+        showDamagedFont(text, m_schemeColors, this);
+        return;
+    }
     if (text != m_curFont) {
         const int number = item->data(kFontNumberRole).toInt();
         m_fontNameLabel->setText(globals().gFontLF.value(LogFontRecord::FaceName, number).toString());

@@ -6,6 +6,7 @@
 #include "platform/FontCatalog.h"
 #include "tools/ExtendedCharPanel.h"
 #include "tools/SetFontQuestion.h"
+#include "widgets/DamagedFont.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
 #include "widgets/Message.h"
@@ -236,6 +237,10 @@ void Keyboard::cmbFontName_Click()
     const QString text = m_cmbFontName->currentText();
     if (text == m_kbFontName)
         return;
+    if (refuseDamagedChoice(m_cmbFontName, m_labelFontName, *m_services.fonts, m_schemeColors)) {
+        m_kbFontIndex = m_cmbFontName->currentIndex() + 1;
+        return;
+    }
     m_kbFontName = text;
     m_kbFontIndex = m_cmbFontName->currentIndex() + 1;
     m_cmdSetFont->setEnabled(m_kbFontName != m_origFontName);

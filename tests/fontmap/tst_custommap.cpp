@@ -85,6 +85,15 @@ FakeCommonDialog::Choice choosePath(const QString &path)
     };
 }
 
+// A map path of twelve levels of 200 letters under the file `plain` in `folder`.
+QString longPathUnder(const QString &folder)
+{
+    QString path = folder + QStringLiteral("/plain");
+    for (int i = 0; i < 12; ++i)
+        path += QLatin1Char('/') + QString(200, QLatin1Char('a' + i));
+    return path + QStringLiteral(".qcm");
+}
+
 } // namespace
 
 class TestCustomMap : public QObject
@@ -664,6 +673,7 @@ void TestCustomMap::failedSaveKeepsFileAndWork_data()
     QTest::newRow("disk full") << "file size limit";
     QTest::newRow("Save As onto a folder") << "folder";
     QTest::newRow("Save As onto a named pipe") << "pipe";
+    QTest::newRow("Save As under a long path") << "long path";
 }
 
 void TestCustomMap::failedSaveKeepsFileAndWork()
@@ -706,6 +716,11 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
         struct stat st {};
         QVERIFY(::lstat(QFile::encodeName(folder + QStringLiteral("/pipe.qcm")).constData(), &st) == 0);
         QVERIFY(S_ISFIFO(st.st_mode));
+    } else if (how == QLatin1String("long path")) {
+        // Twelve levels of 200 letters under a file: the path fills the box unless it is cut.
+        writeAll(folder + QStringLiteral("/plain"), "I am a file");
+        m_f->dialog.confirm(choosePath(longPathUnder(folder)));
+        button("btnSaveAsCFMap")->click();
     } else {
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub.qcm")));
         m_f->dialog.confirm(choosePath(folder + QStringLiteral("/sub.qcm")));
@@ -714,10 +729,13 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
 
     QCOMPARE(driver.count(), 1);
     QCOMPARE(driver.last().title, QStringLiteral("Quorvil Custom Map Save Error"));
-    const QString target = how == QLatin1String("folder") ? folder + QStringLiteral("/sub.qcm")
-        : how == QLatin1String("pipe")                    ? folder + QStringLiteral("/pipe.qcm")
-                                                          : file;
-    QVERIFY(driver.last().text.contains(target));
+    const QString target = how == QLatin1String("folder")   ? folder + QStringLiteral("/sub.qcm")
+        : how == QLatin1String("pipe")                      ? folder + QStringLiteral("/pipe.qcm")
+        : how == QLatin1String("long path")                 ? longPathUnder(folder)
+                                                            : file;
+    // The path (cut where it is long) and why the save failed; all of it shows in the box.
+    QVERIFY(driver.last().text.split(QLatin1Char('\r')).value(3).startsWith(target.left(40)));
+    QVERIFY2(driver.last().textFits, qPrintable(driver.last().text));
     QCOMPARE(readAll(file), expectedFile({{0, 'A'}}));
     QCOMPARE(e->model().cells(), work);
     QVERIFY(e->model().mapChanged());
@@ -725,7 +743,10 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
     QCOMPARE(e->mapPath(), file);
     QCOMPARE(e->windowTitle(), QStringLiteral("Quorvil Custom FontMap Editor :  kept.qcm"));
     QCOMPARE(button("btnSaveCFMap")->isEnabled(), true);
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("kept.qcm")});
+    QStringList left{QStringLiteral("kept.qcm")};
+    if (how == QLatin1String("long path"))
+        left.append(QStringLiteral("plain"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), left);
 
     // The work is still unsaved: closing warns, and No keeps the editor open.
     driver.no();

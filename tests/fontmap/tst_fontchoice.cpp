@@ -39,8 +39,10 @@ public:
         return result;
     }
     std::optional<FontFace> resolvedFace(const QString &) const override { return std::nullopt; }
+    QList<FontFace> faces(const QString &) const override { return {}; }
     FamilyStyles styles(const QString &) const override { return {}; }
     bool hasGlyph(const QString &, QChar) const override { return false; }
+    bool isDamaged(const QString &) const override { return false; }
 
     mutable int m_calls = 0;
 };

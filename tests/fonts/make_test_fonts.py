@@ -12,13 +12,24 @@ quorvil-fallback.ttf     "Quorvil Fallback": a Unicode charmap with bars at char
                          lack (U+F07F and U+F0E9 of the symbol font, U+00E9 and U+20AC of the bold
                          one), so that a test can see whether a missing glyph is ever filled in
                          from another font.
+quorvil-damaged.ttf      "Quorvil Damaged": DejaVu Sans cut to the Windows-1252 characters and
+                         renamed, then damaged as a disk or a download damages a file: a fixed
+                         scatter of random bytes over its glyf, loca, cmap and hmtx tables (the
+                         tables' headers and the name table stay, so fontconfig lists it). Some
+                         glyphs no longer load, and others load as outlines that FreeType cannot
+                         render at any size; Qt 6.4 crashes drawing them.
 
 Usage: make_test_fonts.py OUTPUT_DIR
 """
 
+import io
+import logging
 import os
+import random
+import struct
 import sys
 
+from fontTools import subset
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
@@ -136,6 +147,43 @@ def fallback_cmap(code):
     return FALLBACK_CHARS[code]
 
 
+DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+WINDOWS_1252 = bytes(range(0x20, 0x100)).decode("cp1252", errors="ignore")
+
+
+def build_damaged(path, family):
+    logging.getLogger("fontTools.subset").setLevel(logging.ERROR)  # tables it drops
+    font = subset.load_font(DEJAVU_SANS, subset.Options())
+    options = subset.Options()
+    options.layout_features = []
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in WINDOWS_1252])
+    subsetter.subset(font)
+    for record in font["name"].names:
+        if record.nameID in (1, 4, 16):
+            record.string = family
+        elif record.nameID == 6:
+            record.string = family.replace(" ", "")
+    out = io.BytesIO()
+    font.save(out)
+    data = bytearray(out.getvalue())
+    rng = random.Random(525)  # the scatter that leaves "X" an outline Qt crashes on from 12 points up
+    (tables,) = struct.unpack(">H", data[4:6])
+    for i in range(tables):
+        tag, _, offset, length = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+        if tag not in (b"glyf", b"loca", b"cmap", b"hmtx"):
+            continue
+        # The cmap's header and subtable directory stay, so the face keeps its charmaps.
+        start = offset + (16 if tag == b"cmap" else 0)
+        for j in range(start, offset + length):
+            if rng.random() < 0.004:
+                data[j] = rng.randrange(256)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -145,6 +193,7 @@ def main():
           range(0x20, 0x7F), unicode_cmap)
     build(os.path.join(out, "quorvil-fallback.ttf"), "Quorvil Fallback", "Regular", 400,
           sorted(FALLBACK_CHARS), fallback_cmap)
+    build_damaged(os.path.join(out, "quorvil-damaged.ttf"), "Quorvil Damaged")
 
 
 if __name__ == "__main__":

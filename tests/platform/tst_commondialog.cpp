@@ -89,6 +89,19 @@ CommonDialogProperties fontRequest(const QString &family = QStringLiteral("DejaV
     return dlg;
 }
 
+// Clicks the row of a list of the font dialog that shows the text, as the user does.
+bool clickRow(QWidget *list, const QString &text)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(list);
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    view->scrollTo(found.first());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.first()).center());
+    return view->currentIndex() == found.first();
+}
+
 QPushButton *okButton(QWidget *dialog)
 {
     auto *box = dialog->findChild<QDialogButtonBox *>();
@@ -119,6 +132,8 @@ private Q_SLOTS:
     void fontDialogRefusesSizesOutsideTheLimits();
     void fontDialogOffersTheStylesItIsGiven_data();
     void fontDialogOffersTheStylesItIsGiven();
+    void familyChoiceKeepsTheStyles_data();
+    void familyChoiceKeepsTheStyles();
     void enterInAFontFieldIsOk_data();
     void enterInAFontFieldIsOk();
     void colorDialogStartsFromTheColour();
@@ -575,6 +590,66 @@ void TestCommonDialog::fontDialogOffersTheStylesItIsGiven()
     QCOMPARE(dlg.FontSize, 14.0);
     QCOMPARE(dlg.FontBold, bold);
     QCOMPARE(dlg.FontItalic, italic);
+}
+
+void TestCommonDialog::familyChoiceKeepsTheStyles_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("chosenStyle"); // clicked in the dialog before the family; empty: none
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("expectedStyle");
+    // C059's regular face is "Roman", DejaVu's "Book"; DejaVu Serif lists "Condensed Italic" first.
+    QTest::newRow("Roman to Book") << "C059" << false << false << "" << "DejaVu Serif" << "Book";
+    QTest::newRow("Italic to Italic") << "C059" << false << true << "" << "DejaVu Serif" << "Italic";
+    QTest::newRow("Bold to Bold") << "C059" << true << false << "" << "DejaVu Serif" << "Bold";
+    QTest::newRow("Book to Roman") << "DejaVu Serif" << false << false << "" << "C059" << "Roman";
+    QTest::newRow("Bold Italic to Bold Italic") << "DejaVu Serif" << true << true << "" << "C059" << "Bold Italic";
+    QTest::newRow("Oblique to Italic") << "DejaVu Sans" << false << true << "" << "C059" << "Italic";
+    QTest::newRow("Regular to Book") << "Liberation Sans" << false << false << "" << "DejaVu Sans" << "Book";
+    QTest::newRow("style chosen, then family") << "DejaVu Serif" << false << false << "Bold Italic" << "C059"
+                                              << "Bold Italic";
+    QTest::newRow("condensed kept") << "DejaVu Serif" << false << false << "Condensed Bold" << "DejaVu Sans"
+                                    << "Condensed Bold";
+}
+
+// The user clicks another family and nothing else: the styles stay as they were set, in the
+// nearest face the new family has.
+void TestCommonDialog::familyChoiceKeepsTheStyles()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, chosenStyle);
+    QFETCH(QString, to);
+    QFETCH(QString, expectedStyle);
+    for (const QString &family : {from, to}) {
+        if (!catalog().resolvedFace(family))
+            QSKIP("needs fonts-urw-base35, fonts-dejavu and fonts-liberation2");
+    }
+    FakeShell shell;
+    QtCommonDialog dialogs(catalog(), shell);
+    CommonDialogProperties dlg = fontRequest(from, 14, bold);
+    dlg.FontItalic = italic;
+    bool clicked = false;
+    QString shownStyle;
+    auto guard = WhenModal::run<QDialog>([&](QDialog *d) {
+        if (d->objectName() != QLatin1String("CommonFontDialog"))
+            return false;
+        clicked = chosenStyle.isEmpty() || clickRow(fontField(d, QStringLiteral("list"), 1), chosenStyle);
+        clicked = clicked && clickRow(fontField(d, QStringLiteral("list"), 0), to);
+        shownStyle = qobject_cast<QLineEdit *>(fontField(d, QStringLiteral("edit"), 1))->text();
+        okButton(d)->click();
+        return true;
+    });
+    QCOMPARE(dialogs.ShowFont(dlg), DialogResult::Confirmed);
+    QVERIFY(clicked);
+    QCOMPARE(shownStyle, expectedStyle);
+    QCOMPARE(dlg.FontName, to);
+    QCOMPARE(dlg.FontSize, 14.0);
+    QCOMPARE(dlg.FontBold, expectedStyle.contains(QLatin1String("Bold")));
+    QCOMPARE(dlg.FontItalic, expectedStyle.contains(QLatin1String("Italic")));
 }
 
 void TestCommonDialog::enterInAFontFieldIsOk_data()

@@ -98,6 +98,7 @@ void MessageDriver::respond(QDialog *box)
     if (area) {
         seen.textColor = area->palette().color(QPalette::WindowText);
         seen.backColor = area->palette().color(QPalette::Window);
+        seen.textFits = area->heightForWidth(area->width()) <= area->height();
     }
 
     Answer answer;

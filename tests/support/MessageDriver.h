@@ -43,6 +43,7 @@ public:
         QColor backColor;
         bool closed = false;          // the box went away after the answer
         QRect frame;                  // where it stood on the screen, its frame included
+        bool textFits = false;        // every line of the text shows within the box's text area
     };
 
     MessageDriver();

@@ -90,6 +90,34 @@ void writeSettings(const QByteArray &bytes)
         qFatal("Cannot write the settings file %s", qPrintable(settingsFile()));
 }
 
+void useFontConfiguration(const QStringList &fontFiles)
+{
+    const QString folder = root() + QStringLiteral("/fontconfig");
+    QDir().mkpath(folder + QStringLiteral("/fonts"));
+    for (const QString &file : fontFiles) {
+        if (!QFile::copy(file, folder + QStringLiteral("/fonts/") + QFileInfo(file).fileName()))
+            qFatal("Cannot copy the test font %s", qPrintable(file));
+    }
+    // The cache folder comes before the system's configuration, whose own cache folders would
+    // otherwise take the cache of the private fonts (root writes into /var/cache/fontconfig).
+    writeFile(folder + QStringLiteral("/fonts.conf"),
+              QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                             "  <cachedir>%1/cache</cachedir>\n"
+                             "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                             "  <dir>%1/fonts</dir>\n</fontconfig>\n")
+                  .arg(folder.toHtmlEscaped())
+                  .toUtf8());
+    qputenv("FONTCONFIG_FILE", (folder + QStringLiteral("/fonts.conf")).toLocal8Bit());
+}
+
+void addFonts(const QStringList &fontFiles)
+{
+    for (const QString &file : fontFiles) {
+        if (!addPrivateFontFile(file))
+            qFatal("Cannot add the test font %s", qPrintable(file));
+    }
+}
+
 void clearSettings()
 {
     QDir(configHome() + QStringLiteral("/Quorvil")).removeRecursively();

@@ -26,3 +26,19 @@ public:
         return timer;
     }
 };
+
+// Runs `act` on the window of type Window once it is the modal one, then closes it if act left
+// it open; *seen tells whether it came. The command that opens it returns once it has closed.
+template<typename Window>
+void whenOpen(std::function<void(Window &)> act, bool *seen)
+{
+    QTimer::singleShot(0, [act, seen] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        *seen = window != nullptr;
+        if (!window)
+            return;
+        act(*window);
+        if (window->isVisible())
+            window->close();
+    });
+}

@@ -6,11 +6,13 @@
 #include "support/NamedPipe.h"
 #include "support/NativeFiles.h"
 #include "support/TestMain.h"
+#include "support/WhenModal.h"
 
 #include "core/FileNames.h"
 #include "core/QBColors.h"
 #include "fontmap/rules/Charset.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
@@ -589,12 +591,17 @@ void TestTextBoardFiles::formatCorrections()
     QCOMPARE(doc().TBLoadedPath(), file);
 }
 
+// A file whose styles change within its text loads its text without the rest of its format;
+// what shows the format afterwards (the colour button, its tooltip, the colour picker) shows
+// the board's, not the file's colour that was never applied.
 void TestTextBoardFiles::mixedStyleLoadsTextWithMessage()
 {
     if (c().FontNameCombo->findText(QStringLiteral("DejaVu Sans")) < 0)
         QSKIP("needs DejaVu Sans");
     const QString file = path(QStringLiteral("mixed.quf"));
-    QVERIFY(QFile::copy(dataFile("mixedbold.quf"), file));
+    writeAll(file, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                   "\\pard\\f0\\fs24\\cf1 Half \\b bold\\b0  text\\par}");
+    format().SetTBForeColor(QBColor(4));
     MessageDriver driver;
     driver.ok();
     load(file);
@@ -608,6 +615,24 @@ void TestTextBoardFiles::mixedStyleLoadsTextWithMessage()
     QCOMPARE(board()->Text(), QStringLiteral("Half bold text"));
     QCOMPARE(doc().TBLoadedPath(), file);
     QVERIFY(!format().textBoardStyle(TextBoardFormat::Bold));
+    QCOMPARE(c().FontFormatTB->value(QStringLiteral("Bold")), 0);
+
+    QCOMPARE(foreColor(board()), QBColor(4));
+    QCOMPARE(m_f->window().textBoardFont().colorIndex(), 4);
+    QCOMPARE(m_f->window().textBoardFont().colorName(), QStringLiteral("Maroon"));
+    QCOMPARE(c().FontFormatTB->buttonImage(QStringLiteral("Color")), QStringLiteral("5"));
+    QCOMPARE(c().FontFormatTB->buttonToolTip(QStringLiteral("Color")),
+             QStringLiteral("Set TextBoard Font Color (Currently Maroon)"));
+    QString offered;
+    {
+        auto guard = WhenModal::run<TBColorPicker>([&](TBColorPicker *p) {
+            offered = p->findChild<QLabel *>(QStringLiteral("ColorLabel"))->text();
+            p->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+            return true;
+        });
+        commands().trigger(QStringLiteral("FFontColor"));
+    }
+    QCOMPARE(offered, QStringLiteral("Maroon"));
 }
 
 // Characters that show nothing (NUL, control codes, noncharacters) stay off the board and
@@ -877,15 +902,21 @@ void TestTextBoardFiles::nameBytesThatAreNotUtf8()
 void TestTextBoardFiles::failedSaveChangesNothing_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason"); // what the message says went wrong
     // Root may write anywhere, so the failures are ones that hold for root too.
-    QTest::newRow("folder is a regular file") << "plain-file/inside.txt";
-    QTest::newRow("target is a folder") << "a-folder.quf";
-    QTest::newRow("target is a named pipe") << "a-pipe.TXT";
+    QTest::newRow("folder is a regular file") << "plain-file/inside.txt" << "Not a directory";
+    QTest::newRow("target is a folder") << "a-folder.quf" << "Is a directory";
+    QTest::newRow("target is a named pipe") << "a-pipe.TXT" << "Not a regular file";
+    QString deep = QStringLiteral("plain-file");
+    for (int i = 0; i < 12; ++i)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('a' + i));
+    QTest::newRow("long path") << deep + QStringLiteral(".txt") << "Not a directory";
 }
 
 void TestTextBoardFiles::failedSaveChangesNothing()
 {
     QFETCH(QString, target);
+    QFETCH(QString, reason);
     writeAll(path(QStringLiteral("plain-file")), "I am a file");
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a-folder.quf")));
     QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("a-pipe.TXT"))).constData(), 0600) == 0);
@@ -901,7 +932,14 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     save(path(target));
     QCOMPARE(driver.count(), 1);
     QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Save Error"));
-    QVERIFY(driver.last().text.contains(path(target)));
+    // The path (cut where it is long), why the save failed, and that the old file is whole;
+    // all of it shows in the box.
+    const QStringList lines = driver.last().text.split(QLatin1Char('\r'));
+    QVERIFY(lines.value(3).startsWith(path(target).left(40)));
+    QVERIFY2(driver.last().text.contains(reason), qPrintable(driver.last().text));
+    QCOMPARE(lines.last(), QStringLiteral("The file on disk, if there was one, has not been changed."));
+    QVERIFY(driver.last().textFits);
+
     QCOMPARE(board()->Text(), QStringLiteral("loaded and edited"));
     QVERIFY(doc().TBChanged());
     QCOMPARE(doc().TBLoadedPath(), loaded);

@@ -1,6 +1,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
+#include "support/WhenModal.h"
 
 #include "fontmap/FontMapGrid.h"
 #include "textboard/TextBoardEdit.h"
@@ -21,22 +22,6 @@ namespace {
 
 const QString kSymbol = QStringLiteral("Quorvil Symbol Test");
 const QString kSerif = QStringLiteral("DejaVu Serif");
-
-// Runs `act` on the tool window of that type once it is open; the command that opens it returns
-// when the window has closed.
-template<typename Window>
-void whenOpen(std::function<void(Window &)> act, bool *seen)
-{
-    QTimer::singleShot(0, [act, seen] {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        *seen = window != nullptr;
-        if (!window)
-            return;
-        act(*window);
-        if (window->isVisible())
-            window->reject();
-    });
-}
 
 template<typename W>
 W *child(const QWidget &parent, const char *name)

@@ -16,12 +16,11 @@ QString listingLanguage(const QList<FaceFamilyName> &names)
     return names.isEmpty() ? QString() : names.first().lang;
 }
 
-// Smaller is nearer to the face drawn with no style asked for. The slant outweighs the weight, as
-// in Qt's own matching, so a family of Bold and Italic resolves to Bold.
-auto plainDistance(const FontFace &f)
+// Whether a list holds that face of that file already.
+bool holds(const QList<FontFace> &faces, const FontFace &face)
 {
-    return std::make_tuple(f.isSlanted() ? 1 : 0, std::abs(f.weight - 400), std::abs(f.width - 100),
-                           f.file, f.index);
+    return std::any_of(faces.cbegin(), faces.cend(),
+                       [&](const FontFace &f) { return f.file == face.file && f.index == face.index; });
 }
 
 // The name as a case-insensitive comparison sees it, unit by unit (each folded as that
@@ -33,23 +32,33 @@ QString caseInsensitiveKey(const QString &name)
     const QChar *from = name.constData();
     QChar *to = key.data();
     for (qsizetype i = 0; i < name.size(); ++i) {
-        char32_t unit = from[i].unicode();
-        if (QChar::isLowSurrogate(unit) && i > 0 && from[i - 1].isHighSurrogate())
-            unit = QChar::surrogateToUcs4(from[i - 1], from[i]);
-        to[i] = QChar(char16_t(QChar::toCaseFolded(unit)));
+        const char16_t unit = from[i].unicode();
+        if (QChar::isLowSurrogate(unit) && i > 0 && from[i - 1].isHighSurrogate()) {
+            // A pair folds as its character; the low unit carries what the folding changed.
+            to[i] = QChar(QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(from[i - 1], from[i]))));
+        } else {
+            to[i] = QChar(QChar::toCaseFolded(unit));
+        }
     }
     return key;
 }
 
-int resolveIndex(const QList<FontFace> &faces)
-{
-    const auto nearest = std::min_element(faces.begin(), faces.end(), [](const FontFace &a, const FontFace &b) {
-        return plainDistance(a) < plainDistance(b);
-    });
-    return int(nearest - faces.begin());
-}
-
 } // namespace
+
+qsizetype nearestFace(const QList<FontFace> &faces, const FaceWish &wish)
+{
+    const bool slanted = wish.slant != FaceSlant::Roman;
+    // Smaller is nearer. The slant outweighs the weight, so a family of Bold and Italic resolves
+    // the plain wish to Bold.
+    const auto distance = [&](const FontFace &f) {
+        return std::make_tuple(f.isSlanted() != slanted, f.slant != wish.slant, std::abs(f.weight - wish.weight),
+                               std::abs(f.width - wish.width), f.file, f.index);
+    };
+    const auto nearest = std::min_element(faces.begin(), faces.end(), [&](const FontFace &a, const FontFace &b) {
+        return distance(a) < distance(b);
+    });
+    return nearest == faces.end() ? -1 : nearest - faces.begin();
+}
 
 int fontTypeDigit(FontFormat format)
 {
@@ -79,6 +88,23 @@ FamilyStyles FontFamily::styles() const
     return s;
 }
 
+QList<FontFace> FontFamily::styledFaces() const
+{
+    const FontFace &plain = resolved();
+    const FaceWish wishes[] = {
+        FaceWish::of(plain),
+        {std::max(700, plain.weight), plain.slant, plain.width},
+        {plain.weight, plain.isSlanted() ? plain.slant : FaceSlant::Italic, plain.width},
+        {std::max(700, plain.weight), plain.isSlanted() ? plain.slant : FaceSlant::Italic, plain.width},
+    };
+    QList<FontFace> drawn;
+    for (const FaceWish &wish : wishes) {
+        if (const FontFace &face = nearest(wish); !holds(drawn, face))
+            drawn.append(face);
+    }
+    return drawn;
+}
+
 QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
 {
     QList<FontFamily> families;
@@ -95,15 +121,12 @@ QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
                 families.append(FontFamily{n.name, {}, 0});
             }
             QList<FontFace> &members = families[*it].faces;
-            const bool already = std::any_of(members.begin(), members.end(), [&](const FontFace &f) {
-                return f.file == listed.face.file && f.index == listed.face.index;
-            });
-            if (!already)
+            if (!holds(members, listed.face))
                 members.append(listed.face);
         }
     }
     for (FontFamily &family : families)
-        family.resolvedIndex = resolveIndex(family.faces);
+        family.resolvedIndex = int(nearestFace(family.faces, FaceWish{}));
     // Case-insensitively, then as spelt.
     QList<std::pair<QString, qsizetype>> order; // (key, position in families)
     order.reserve(families.size());

@@ -27,6 +27,22 @@ struct FontFace
     bool isSlanted() const { return slant != FaceSlant::Roman; }
 };
 
+// What a face is asked for by: a weight, a slant and a width, as a style names them.
+struct FaceWish
+{
+    int weight = 400;
+    FaceSlant slant = FaceSlant::Roman;
+    int width = 100;
+
+    static FaceWish of(const FontFace &face) { return {face.weight, face.slant, face.width}; }
+};
+
+// The position of the face nearest to the wish; -1 when there is none. A face slanted as wished
+// (italic and oblique both count as slanted) comes before all else, as in Qt's own matching, then
+// the same kind of slant, the nearest weight and the nearest width; ties go to the file path,
+// then the face index.
+qsizetype nearestFace(const QList<FontFace> &faces, const FaceWish &wish);
+
 // The digit the enumeration reports for a font type: 4 TrueType outlines, 0 other outlines
 // (CFF, Type 1), 1 bitmaps.
 int fontTypeDigit(FontFormat format);
@@ -64,14 +80,19 @@ struct FontFamily
     int resolvedIndex = 0;   // the face drawn with every style off
 
     const FontFace &resolved() const { return faces.at(resolvedIndex); }
+    const FontFace &nearest(const FaceWish &wish) const { return faces.at(nearestFace(faces, wish)); }
     FamilyStyles styles() const;
+    // The faces the four classic styles draw with: the resolved face, and the faces nearest to
+    // it made bold, italic, and both; each face once. Where the family has no such face, one of
+    // these stands in and the style is synthesised.
+    QList<FontFace> styledFaces() const;
 };
 
 // Groups the faces into families. A face joins the family of every name it carries in its
 // listing language (English when it has English names, else the language of its first name), so
 // "DejaVu Sans Condensed" is a family of its own as well as part of "DejaVu Sans". Names that
 // differ only in case are one family, spelt as first seen. Names starting with '.' (hidden faces)
-// are skipped. Families are sorted case-insensitively; each resolves to its upright face nearest
-// to weight 400 and normal width (ties: the file path, then the face index), so a family that
-// exists only in bold resolves to its bold face.
+// are skipped. Families are sorted case-insensitively; each resolves to its face nearest to the
+// plain wish (upright, weight 400, normal width), so a family that exists only in bold resolves
+// to its bold face.
 QList<FontFamily> groupFamilies(const QList<ListedFace> &faces);

@@ -85,6 +85,12 @@ std::optional<FontFace> FakeFontCatalog::resolvedFace(const QString &family) con
     return e ? std::optional<FontFace>(e->family.resolved()) : std::nullopt;
 }
 
+QList<FontFace> FakeFontCatalog::faces(const QString &family) const
+{
+    const Entry *e = find(family);
+    return e ? e->family.faces : QList<FontFace>{};
+}
+
 FamilyStyles FakeFontCatalog::styles(const QString &family) const
 {
     const Entry *e = find(family);
@@ -95,4 +101,17 @@ bool FakeFontCatalog::hasGlyph(const QString &family, QChar ch) const
 {
     const Entry *e = find(family);
     return e && !e->declared.missingGlyphs.contains(ch);
+}
+
+bool FakeFontCatalog::isDamaged(const QString &family) const
+{
+    const Entry *e = find(family);
+    if (!e)
+        return false;
+    if (!m_damageChecks.contains(e->family.name)) {
+        m_damageChecks.append(e->family.name);
+        if (e->declared.damaged)
+            reportDamaged(e->family.name);
+    }
+    return e->declared.damaged;
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 // A catalog of families a test declares. Families are listed sorted case-insensitively, like the
 // real catalog; their records are computed from what the test declared when first asked for.
@@ -22,6 +23,7 @@ public:
         bool symbol = false;          // the records report CharSet 2
         bool fixedPitch = false;
         QString missingGlyphs;        // characters hasGlyph() denies; every other one is present
+        bool damaged = false;         // isDamaged() finds it so
     };
 
     FakeFontCatalog() = default;
@@ -31,11 +33,15 @@ public:
 
     // How many families' records have been read so far (the real catalog reads a file for each).
     int recordReads() const { return *m_reads; }
+    // The families isDamaged() has checked so far, in the order it checked them.
+    const QStringList &damageChecks() const { return m_damageChecks; }
 
     int enumFontFamilies(const EnumFontFamProc &proc) const override;
     std::optional<FontFace> resolvedFace(const QString &family) const override;
+    QList<FontFace> faces(const QString &family) const override;
     FamilyStyles styles(const QString &family) const override;
     bool hasGlyph(const QString &family, QChar ch) const override;
+    bool isDamaged(const QString &family) const override;
 
 private:
     struct Entry
@@ -49,4 +55,5 @@ private:
 
     QList<Entry> m_entries; // sorted by name
     std::shared_ptr<int> m_reads = std::make_shared<int>(0);
+    mutable QStringList m_damageChecks;
 };
