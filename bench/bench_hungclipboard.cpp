@@ -39,6 +39,8 @@ void BenchHungClipboard::keystroke()
     QVERIFY(f.start());
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    // Start-up's own question, just after the first frame, is out of the way.
+    QCoreApplication::sendPostedEvents();
     std::unique_ptr<SilentClipboardOwner> owner;
     int asked = 0;
     if (hungOwner) {

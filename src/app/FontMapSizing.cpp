@@ -14,6 +14,7 @@
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
+#include "widgets/FormDesign.h"
 #include "widgets/SizeNumberEdit.h"
 #include "widgets/ToolBar.h"
 #include "widgets/Twips.h"
@@ -40,7 +41,13 @@ FontMapSizing::FontMapSizing(WindowFrame &window, QuorvilControls &controls, Mai
     connect(m_c.sldSetFMapSize, &QSlider::sliderMoved, this, &FontMapSizing::sldSetFMapSize_Scroll);
     connect(m_c.sldSetFMapSize, &QSlider::valueChanged, this, &FontMapSizing::sldSetFMapSize_Change);
     // The edit belongs to its number label.
-    new SizeNumberEdit(m_c.lblSetFMapSizeNumber, m_c.tbxSetFMapSizeNumber, m_c.sldSetFMapSize,
+    new SizeNumberEdit(
+        m_c.lblSetFMapSizeNumber,
+        [this] {
+            return m_c.tbxSetFMapSizeNumber = FormDesign::inlineEditOver(
+                       m_c.lblSetFMapSizeNumber, "tbxSetFMapSizeNumber", QStringLiteral("Enter FontMap size"));
+        },
+        m_c.sldSetFMapSize,
                        [this] { focusTextBoard(); },
                        [this](const QString &text) { return numberFromEditText(text, 1, m_s.fontMap.MaxSizeIndex()); });
     m_commands.onTriggered(QStringLiteral("FMLarger"), this, &FontMapSizing::FMLarger_Click);

@@ -25,6 +25,7 @@
 #include "fontmap/FontMapCommands.h"
 #include "fontmap/FontMapGrid.h"
 #include "fontmap/FontMapViews.h"
+#include "platform/Clipboard.h"
 #include "platform/DisplayService.h"
 #include "platform/FileChecks.h"
 #include "platform/SessionSaveRequest.h"
@@ -42,6 +43,7 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/CoolBar.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/FormFrame.h"
 #include "widgets/MainMenu.h"
 #include "widgets/Message.h"
@@ -390,6 +392,12 @@ bool Quorvil::start()
     // The first showing is a resize of its own, whatever size the window already has: it
     // puts the split bar over the FontMap and the box and the status bar under it.
     Form_Resize();
+    // Asking what the clipboard holds may wait on another program: the question comes once
+    // the first frame is out, and Paste then follows the answer.
+    afterFirstFrame(this, this, [this] {
+        m_services.clipboard->refresh();
+        m_editing->UpdateEditCommands();
+    });
     // The first activation follows the first showing.
     QMetaObject::invokeMethod(this, &Quorvil::Form_Activate, Qt::QueuedConnection);
     return true;
@@ -761,7 +769,6 @@ void Quorvil::loadSettings()
     m_s.LastFormHeight = placed.height();
     m_s.LastFormWidth = placed.width();
     m_c.lblSetFMapSizeNumber->setText(QString::number(m_s.fontMap.SizeIndex()));
-    m_c.tbxSetFMapSizeNumber->setText(QString::number(m_s.fontMap.SizeIndex()));
     if (m_s.fontMap.MaxSizeIndex() > 1)
         m_c.sldSetFMapSize->setMaximum(m_s.fontMap.MaxSizeIndex());
     m_c.sldSetFMapSize->setValue(m_s.fontMap.SizeIndex());

@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -56,15 +55,11 @@ void buildTopBar(QuorvilControls &c, const ActionCollection &a, QWidget *client)
     c.FontNameCombo = make<QComboBox>(c.TBFContainer, "FontNameCombo", design(4, 3, 400, 22));
     c.FontNameCombo->setMaxVisibleItems(20);
     setTag(c.FontNameCombo, "Select a Font");
-    c.FontList = make<QListWidget>(c.TBFContainer, "FontList");
-    c.FontList->hide();
     c.CoolBarCM->addBand(c.TBFContainer, bandWidth("MainBand2Wdth"));
 
     c.FSZContainer = make<QWidget>(nullptr, "FSZContainer");
     c.FontSizeNumber = label(c.FSZContainer, "FontSizeNumber", QString(), design(4, 5, 22, 18), Qt::AlignCenter);
     setTag(c.FontSizeNumber, "Font Size (Click to Change)");
-    c.FontSizeEdit = inlineEdit(c.FSZContainer, "FontSizeEdit", design(4, 5, 22, 18));
-    setTag(c.FontSizeEdit, "Enter font size");
     c.FontSizeSlider = slider(c.FSZContainer, "FontSizeSlider", design(28, 4, 118, 20), 8, 36, 4);
     setTag(c.FontSizeSlider, "Set Font Size");
     c.CoolBarCM->addBand(c.FSZContainer, bandWidth("MainBand3Wdth"));
@@ -101,8 +96,6 @@ void buildViews(QuorvilControls &c, const ActionCollection &a, QWidget *client)
     c.ZoomSizeLabel = label(vc, "ZoomSizeLabel", QStringLiteral("Zoom Size:"), design(3, 161, 60, 16));
     c.ZoomSizeNumber = label(vc, "ZoomSizeNumber", QString(), design(66, 161, 30, 16));
     setTag(c.ZoomSizeNumber, "Zoom Size (Click to Change)");
-    c.ZoomSizeEdit = inlineEdit(vc, "ZoomSizeEdit", design(66, 161, 30, 16));
-    setTag(c.ZoomSizeEdit, "Enter zoom size");
     c.ZoomSizeSlider = slider(vc, "ZoomSizeSlider", design(2, 177, 130, 18), 8, 72, 5);
     setTag(c.ZoomSizeSlider, "Set Zoom Size");
 
@@ -127,9 +120,6 @@ void buildViews(QuorvilControls &c, const ActionCollection &a, QWidget *client)
                             QStringList{QStringLiteral("Alt+0255"), QStringLiteral("Space Bar"), QStringLiteral("Ctrl+2")}
                                 + onOff}}},
                          {px(3), px(130), px(1), px(3)});
-    // The edit opens over the number it edits.
-    Twips::place(c.ZoomSizeEdit, Twips::rect(c.ZoomSizeNumber));
-    c.ZoomSizeEdit->setFont(c.ZoomSizeNumber->font());
 
     // The covers lie over the views' labels and catch their right-clicks.
     c.CVACover = label(vc, "CVACover", QString(), design(0, 196, 134, 29));
@@ -248,8 +238,6 @@ void buildFontMap(QuorvilControls &c, const ActionCollection &a, QWidget *client
     c.lblSetFMapSizeNumber = label(c.pbxSetFMapSize, "lblSetFMapSizeNumber", QStringLiteral("1"),
                                    design(100, 3, 22, 16), Qt::AlignCenter);
     setTag(c.lblSetFMapSizeNumber, "FontMap Size (Click to Change)");
-    c.tbxSetFMapSizeNumber = inlineEdit(c.pbxSetFMapSize, "tbxSetFMapSizeNumber", design(100, 3, 22, 16));
-    setTag(c.tbxSetFMapSizeNumber, "Enter FontMap size");
     c.tlbCFMapFmt->addWidgetButton(QStringLiteral("FMapSld"), QStringLiteral("Adjust FontMap Size"), c.pbxSetFMapSize);
     c.tlbCFMapFmt->addCommand(QStringLiteral("RAFMap"), a.action(QStringLiteral("FMRealign")), QStringLiteral("Realign FontMap (Activates Map Sizing)"));
     c.tlbCFMapFmt->addCommand(QStringLiteral("FMapFC"), a.action(QStringLiteral("FMFColor")), QStringLiteral("Set FontMap Font Color"));

@@ -552,7 +552,10 @@ void CustomMap::showList()
     for (int code = CustomMapModel::kFirstCode; code <= CustomMapModel::kLastCode; ++code) {
         if (!m_model.isInList(quint8(code)))
             continue;
-        showListItem(new QListWidgetItem(list), quint8(code));
+        // Filled before it joins the list, so the list's model hears of it once.
+        auto *item = new QListWidgetItem;
+        showListItem(item, quint8(code));
+        list->addItem(item);
     }
     list->setUpdatesEnabled(true);
     showListSelection();

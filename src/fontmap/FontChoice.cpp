@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "textboard/rules/TextBoardFont.h"
 #include "widgets/DamagedFont.h"
+#include "widgets/FormDesign.h"
 #include "widgets/Message.h"
 #include "widgets/SizeNumberEdit.h"
 #include "widgets/StateBinding.h"
@@ -34,27 +35,49 @@ FontChoice::FontChoice(FontMapControls &controls, FontMapState &state, const Ser
     m_c.FontSizeSlider->setTracking(false);
     connect(m_c.FontSizeSlider, &QSlider::sliderMoved, this, &FontChoice::FontSizeSlider_Scroll);
     connect(m_c.FontSizeSlider, &QSlider::valueChanged, this, &FontChoice::FontSizeSlider_Change);
-    m_sizeEdit = new SizeNumberEdit(m_c.FontSizeNumber, m_c.FontSizeEdit, m_c.FontSizeSlider,
-                                    [this] { Q_EMIT textBoardFocusRequested(); });
+    m_sizeEdit = new SizeNumberEdit(
+        m_c.FontSizeNumber,
+        [this] {
+            return m_c.FontSizeEdit =
+                       FormDesign::inlineEditOver(m_c.FontSizeNumber, "FontSizeEdit", QStringLiteral("Enter font size"));
+        },
+        m_c.FontSizeSlider, [this] { Q_EMIT textBoardFocusRequested(); });
     showAndFollow(&m_font, &TextBoardFont::sizeChanged, this, &FontChoice::showSize, m_font.size());
     // A font found damaged anywhere (here, in a tool window, in a loaded file) leaves the lists
     // at once.
     m_services.fonts->setDamagedHandler(this, [this](const QString &family) { leaveOut(family); });
 }
 
-void FontChoice::LoadFonts(QListWidget *list)
+void FontChoice::LoadFonts()
 {
     m_entries = enumerateFonts(*m_services.fonts);
-    list->clear();
+    if (m_fontList)
+        fillFontList();
+}
+
+QListWidget *FontChoice::FontList()
+{
+    if (!m_fontList) {
+        m_fontList = new QListWidget(m_c.TBFContainer);
+        m_fontList->setObjectName(QStringLiteral("FontList"));
+        m_fontList->hide();
+        fillFontList();
+    }
+    return m_fontList;
+}
+
+void FontChoice::fillFontList()
+{
+    m_fontList->clear();
     for (const FontListEntry &entry : std::as_const(m_entries)) {
-        auto *item = new QListWidgetItem(entry.text, list);
+        auto *item = new QListWidgetItem(entry.text, m_fontList);
         item->setData(kFontNumberRole, entry.fontNumber);
     }
 }
 
 bool FontChoice::InitFonts()
 {
-    LoadFonts(m_c.FontList);
+    LoadFonts();
     const GlobalDeclarations &g = globals();
     QComboBox *combo = m_c.FontNameCombo;
     FontNameBox::fill(combo, m_entries);
@@ -101,8 +124,10 @@ void FontChoice::leaveOut(const QString &family)
         GlobalDeclarations &g = globals();
         --g.gFontCount;
         --(entry->isTrueType() ? g.gTTFontCount : g.gSysFontCount);
-        for (QListWidgetItem *item : m_c.FontList->findItems(entry->text, Qt::MatchExactly | Qt::MatchCaseSensitive))
-            delete item;
+        if (m_fontList) {
+            for (QListWidgetItem *item : m_fontList->findItems(entry->text, Qt::MatchExactly | Qt::MatchCaseSensitive))
+                delete item;
+        }
         m_entries.erase(entry);
     }
     QComboBox *combo = m_c.FontNameCombo;

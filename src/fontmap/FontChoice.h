@@ -14,10 +14,11 @@ struct FontMapControls;
 class FontMapState;
 struct Services;
 
-// The installed fonts in the main window: the enumeration into the hidden FontList and the
-// program-wide font table, the font name box FontNameCombo (face names with a "TT" or "SF"
-// picture, items numbered from 1), the choice of a font, and the font size slider with its
-// number and inline edit.
+// The installed fonts in the main window: the enumeration into the font list (FontList, a
+// hidden list box that nothing shows, made only when asked for) and the program-wide font
+// table, the font name box FontNameCombo (face names with a "TT" or "SF" picture, items
+// numbered from 1), the choice of a font, and the font size slider with its number and
+// inline edit.
 class FontChoice final : public QObject
 {
     Q_OBJECT
@@ -34,11 +35,13 @@ public:
     FontChoice(FontMapControls &controls, FontMapState &state, const Services &services, TextBoardFont &font,
                const FontMapColors &schemeColors, QObject *parent = nullptr);
 
-    // Fills the list with one entry per family (face name and type digit, data the font number)
-    // and the font table; gFontCount counts them.
-    void LoadFonts(QListWidget *list);
+    // Fills the font list with one entry per family (face name and type digit, data the font
+    // number) and the font table; gFontCount counts them.
+    void LoadFonts();
     // The font list's entries, as the windows that list the fonts too are handed them.
     const FontListEntries &fontListEntries() const { return m_entries; }
+    // The hidden list box FontList, holding the entries; made on first use.
+    QListWidget *FontList();
     // FontIndex and TBFontName: the current font's item (from 1) and the face last chosen.
     int fontIndex() const;
     const QString &chosenName() const;
@@ -78,6 +81,7 @@ Q_SIGNALS:
     void textBoardFocusRequested();
 
 private:
+    void fillFontList();
     // Takes a family found damaged out of the font list, the box, their counts and the entries
     // the tool windows are handed.
     void leaveOut(const QString &family);
@@ -90,6 +94,7 @@ private:
     TextBoardFont &m_font;
     const FontMapColors &m_schemeColors;
     FontListEntries m_entries;
+    QListWidget *m_fontList = nullptr; // owned by the font name box's band
     // The size number's inline edit.
     SizeNumberEdit *m_sizeEdit = nullptr;
 };

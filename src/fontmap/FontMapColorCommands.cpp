@@ -6,9 +6,9 @@
 #include "fontmap/rules/FontMapState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/StateBinding.h"
 
-#include <QEvent>
 #include <QLabel>
 
 FontMapColorCommands::FontMapColorCommands(FontMapControls &controls, const std::array<QLabel *, 2> &sampleText,
@@ -36,17 +36,7 @@ void FontMapColorCommands::loadPalette(Registry &store, CommonDialog &dialog, QW
     m_makePalette = [this, &store, &dialog, owner] {
         m_palette = std::make_unique<FMColorPalette>(store, dialog, m_colors, owner);
     };
-    owner->installEventFilter(this);
-}
-
-bool FontMapColorCommands::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window's first paint: the palette follows once that frame is out.
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &FontMapColorCommands::ensurePalette, Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
+    afterFirstFrame(owner, this, [this] { ensurePalette(); });
 }
 
 void FontMapColorCommands::ensurePalette()

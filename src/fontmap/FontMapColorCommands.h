@@ -58,8 +58,6 @@ Q_SIGNALS:
     // A colour command is done: the typing goes back to the TextBoard.
     void textBoardFocusRequested();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The palette shown with the colour handed in; the answer when the user chose a colour.

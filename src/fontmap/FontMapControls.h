@@ -8,7 +8,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QSlider;
 class QWidget;
 class ToolBar;
@@ -20,10 +19,9 @@ struct FontMapControls
     // The font bands of the top CoolBar.
     QWidget *TBFContainer = nullptr;
     QComboBox *FontNameCombo = nullptr;
-    QListWidget *FontList = nullptr;  // hidden
     QWidget *FSZContainer = nullptr;
     QLabel *FontSizeNumber = nullptr;
-    QLineEdit *FontSizeEdit = nullptr;
+    QLineEdit *FontSizeEdit = nullptr; // made when the size number is first clicked
     QSlider *FontSizeSlider = nullptr;
 
     // The views container.
@@ -32,7 +30,7 @@ struct FontMapControls
     QLabel *TextZoom = nullptr;
     QLabel *ZoomSizeLabel = nullptr;
     QLabel *ZoomSizeNumber = nullptr;
-    QLineEdit *ZoomSizeEdit = nullptr;
+    QLineEdit *ZoomSizeEdit = nullptr; // made when the size number is first clicked
     QSlider *ZoomSizeSlider = nullptr;
     QLabel *AscCode = nullptr;
     QLabel *HexCode = nullptr;
@@ -50,7 +48,7 @@ struct FontMapControls
     QWidget *pbxSetFMapSize = nullptr;
     QSlider *sldSetFMapSize = nullptr;
     QLabel *lblSetFMapSizeNumber = nullptr;
-    QLineEdit *tbxSetFMapSizeNumber = nullptr;
+    QLineEdit *tbxSetFMapSizeNumber = nullptr; // made when the size number is first clicked
     QWidget *pbxCFMName = nullptr;
     ToolBar *tlbCFMapName = nullptr;
     QLabel *lblCFMName = nullptr;

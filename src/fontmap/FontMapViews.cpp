@@ -3,6 +3,7 @@
 #include "fontmap/FontMapControls.h"
 #include "fontmap/rules/EditedNumber.h"
 #include "widgets/ActionCollection.h"
+#include "widgets/FormDesign.h"
 #include "widgets/MainMenu.h"
 #include "widgets/SizeNumberEdit.h"
 #include "widgets/StateBinding.h"
@@ -52,7 +53,15 @@ FontMapViews::FontMapViews(FontMapControls &controls, ViewSettings &views, Actio
     commands.onTriggered(QStringLiteral("ViewAll"), this, &FontMapViews::ViewAll_Click);
     connect(m_c.ZoomSizeSlider, &QSlider::sliderMoved, this, &FontMapViews::ZoomSizeSlider_Scroll);
     // The edit belongs to its number label.
-    new SizeNumberEdit(m_c.ZoomSizeNumber, m_c.ZoomSizeEdit, m_c.ZoomSizeSlider,
+    new SizeNumberEdit(
+        m_c.ZoomSizeNumber,
+        [this] {
+            m_c.ZoomSizeEdit =
+                FormDesign::inlineEditOver(m_c.ZoomSizeNumber, "ZoomSizeEdit", QStringLiteral("Enter zoom size"));
+            m_c.ZoomSizeEdit->setFont(m_c.ZoomSizeNumber->font());
+            return m_c.ZoomSizeEdit;
+        },
+        m_c.ZoomSizeSlider,
                        [this] { Q_EMIT textBoardFocusRequested(); }, [](const QString &text) {
                            return numberFromEditText(text, ViewSettings::kMinZoomSize, ViewSettings::kMaxZoomSize);
                        });

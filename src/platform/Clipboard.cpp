@@ -8,24 +8,33 @@ SystemClipboard::SystemClipboard(QObject *parent)
     : QObject(parent)
 {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &SystemClipboard::clipboardChanged);
-    askWhatItHolds();
 }
 
 void SystemClipboard::clipboardChanged()
 {
-    // Asked when the events at hand are handled: changes reported together are asked about once.
+    // Asked when the events at hand are handled: changes reported together are asked about
+    // once, and not again when a question asked meanwhile has answered them.
+    m_answered = false;
     if (m_askPending)
         return;
     m_askPending = true;
-    QMetaObject::invokeMethod(this, &SystemClipboard::askWhatItHolds, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_askPending = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
-void SystemClipboard::askWhatItHolds()
+void SystemClipboard::refresh()
 {
-    m_askPending = false;
-    // One question after a change: the formats it holds. (QMimeData::hasText would ask twice,
-    // for plain text and for a list of URLs, and Qt keeps no answer that never came.) While we
-    // own the clipboard, Qt answers from our own data.
+    if (m_answered)
+        return;
+    m_answered = true;
+    // One question: the formats it holds. (QMimeData::hasText would ask twice, for plain text
+    // and for a list of URLs, and Qt keeps no answer that never came.) While we own the
+    // clipboard, Qt answers from our own data.
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const QStringList formats = data ? data->formats() : QStringList();
     m_hasText = formats.contains(QLatin1String("text/plain")) || formats.contains(QLatin1String("text/uri-list"));

@@ -20,13 +20,17 @@ public:
     // Whether it holds plain text, as last known: it never waits on the program that owns it,
     // so the commands' states can follow it on every key and mouse release.
     virtual bool hasText() const = 0;
+    // Asks what it holds and keeps the answer, unless the answer kept is newer than the last
+    // change reported. Start-up asks once its window is on the screen; after that each change
+    // the desktop reports is asked about by itself.
+    virtual void refresh() = 0;
 };
 
 // The system clipboard, through QClipboard. On X11 every question about the clipboard's
 // content goes to the program that owns it, which may take its time or never answer (Qt gives
-// up after 5 s). So whether it holds text is asked once when it is made and once after the
+// up after 5 s). So whether it holds text is asked when told (refresh) and once after the
 // changes the desktop reports (those reported together count as one), and kept; what the
-// program puts there itself is known at once.
+// program puts there itself is known at once. Until the first answer it holds no text.
 class SystemClipboard final : public QObject, public Clipboard
 {
     Q_OBJECT
@@ -41,11 +45,12 @@ public:
 
     QString text() const override;
     bool hasText() const override { return m_hasText; }
+    void refresh() override;
 
 private:
     void clipboardChanged();
-    void askWhatItHolds();
 
     bool m_hasText = false;
+    bool m_answered = false; // m_hasText is the answer to a question after the last change
     bool m_askPending = false;
 };

@@ -93,23 +93,16 @@ std::optional<ListedFace> listedFace(FcPattern *p)
 
 QList<ListedFace> listFaces()
 {
+    // The configuration's own font sets, read where they lie: a listing (FcFontList) would copy
+    // every pattern first, which with thousands of fonts costs more than all the rest.
     QList<ListedFace> faces;
-    FcPattern *all = FcPatternCreate();
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH,
-                                            FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_OUTLINE, FC_VARIABLE,
-                                            static_cast<char *>(nullptr));
-    if (FcFontSet *set = all && objects ? FcFontList(nullptr, all, objects) : nullptr) {
-        faces.reserve(set->nfont);
-        for (int i = 0; i < set->nfont; ++i) {
+    for (const FcSetName which : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet *set = FcConfigGetFonts(nullptr, which);
+        for (int i = 0; set && i < set->nfont; ++i) {
             if (auto listed = listedFace(set->fonts[i]))
                 faces.append(std::move(*listed));
         }
-        FcFontSetDestroy(set);
     }
-    if (objects)
-        FcObjectSetDestroy(objects);
-    if (all)
-        FcPatternDestroy(all);
     return faces;
 }
 

@@ -14,25 +14,20 @@ namespace {
 // only the non-Type 1 files are kept. A family that exists only as Type 1 stays.
 QStringList type1Twins(FcConfig *config)
 {
+    // Read from the configuration's own font sets: a listing would copy every font's pattern.
     QSet<QString> type1;
     QSet<QString> other;
-    FcPattern *all = FcPatternCreate();
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, static_cast<char *>(nullptr));
-    FcFontSet *set = all && objects ? FcFontList(config, all, objects) : nullptr;
-    for (int i = 0; set && i < set->nfont; ++i) {
-        FcChar8 *format = nullptr;
-        FcPatternGetString(set->fonts[i], FC_FONTFORMAT, 0, &format);
-        const bool isType1 = format && qstrcmp(reinterpret_cast<const char *>(format), "Type 1") == 0;
-        FcChar8 *family = nullptr;
-        for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
-            (isType1 ? type1 : other).insert(QString::fromUtf8(reinterpret_cast<const char *>(family)));
+    for (const FcSetName which : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet *set = FcConfigGetFonts(config, which);
+        for (int i = 0; set && i < set->nfont; ++i) {
+            FcChar8 *format = nullptr;
+            FcPatternGetString(set->fonts[i], FC_FONTFORMAT, 0, &format);
+            const bool isType1 = format && qstrcmp(reinterpret_cast<const char *>(format), "Type 1") == 0;
+            FcChar8 *family = nullptr;
+            for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+                (isType1 ? type1 : other).insert(QString::fromUtf8(reinterpret_cast<const char *>(family)));
+        }
     }
-    if (set)
-        FcFontSetDestroy(set);
-    if (objects)
-        FcObjectSetDestroy(objects);
-    if (all)
-        FcPatternDestroy(all);
     QStringList twins = (type1 & other).values();
     twins.sort();
     return twins;

@@ -14,7 +14,6 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/CoolBar.h"
-#include "widgets/StateBinding.h"
 #include "widgets/ToolBar.h"
 
 #include <QLineEdit>
@@ -59,6 +58,17 @@ constexpr std::array<AlignmentControl, 3> kAlignments = {{
 
 const QString kColorKey = QStringLiteral("Color");
 
+bool hasStyle(const QFont &f, TextBoardFont::Style style)
+{
+    switch (style) {
+    case TextBoardFont::Bold: return f.weight() >= 600; // semibold and heavier, as a face counts as bold
+    case TextBoardFont::Italic: return f.style() != QFont::StyleNormal;
+    case TextBoardFont::Underline: return f.underline();
+    case TextBoardFont::Strikeout: return f.strikeOut();
+    }
+    return false;
+}
+
 } // namespace
 
 TextBoardFormat::TextBoardFormat(TextBoardEdit &view, const TextBoardBars &bars, QLineEdit &findBox,
@@ -75,7 +85,7 @@ TextBoardFormat::TextBoardFormat(TextBoardEdit &view, const TextBoardBars &bars,
     , m_cmnDlg(cmnDlg)
 {
     connect(&m_font, &TextBoardFont::charsetChanged, this, &TextBoardFormat::followCharset);
-    showAndFollow(&m_font, &TextBoardFont::sizeChanged, this, &TextBoardFormat::followSize, m_font.size());
+    connect(&m_font, &TextBoardFont::sizeChanged, this, &TextBoardFormat::followSize);
     m_commands.onTriggered(QStringLiteral("FormatFont"), this, &TextBoardFormat::FormatFont_Click);
     // A style command flips its button (and item) first; the style follows the new state.
     for (Style s : kStyles) {
@@ -102,12 +112,11 @@ void TextBoardFormat::ApplyTBFont()
     m_plainWeight = plain.weight();
     m_plainSlant = plain.style();
     Q_EMIT mapFontChanged(plain, charset);
-    m_view.setFont(plain);
 
-    // A style that reads back on although every style was just switched off is the font's own.
+    // A style that is on although every style is off is the font's own.
     ToolBar *tb = m_bars.FontFormatTB;
     for (Style s : kStyles) {
-        const bool forced = textBoardStyle(s);
+        const bool forced = hasStyle(plain, s);
         tb->setValue(styleButtons()[s], forced ? 1 : 0);
         tb->setButtonEnabled(styleButtons()[s], !forced);
     }
@@ -117,12 +126,19 @@ void TextBoardFormat::ApplyTBFont()
         if (tb->isButtonEnabled(key) && tb->value(key) != stored)
             tb->setValue(key, stored);
     }
+    // The board's font is set once, styles included: each setting is measured anew.
+    QFont board = plain;
     for (Style s : kStyles)
-        showStyle(&m_view, s, tb->value(styleButtons()[s]) != 0);
+        board = styled(board, s, tb->value(styleButtons()[s]) != 0);
+    m_view.setFont(board);
     Q_EMIT boardFontChanged(m_view.font());
 
-    const qreal findSize = m_findBox.font().pointSizeF();
+    // Until the first font is applied the find box has no size of its own to keep: it gets the
+    // board's, as a change of size gives it.
+    const qreal findSize =
+        m_fontApplied ? m_findBox.font().pointSizeF() : FontSizeRules::findBoxSize(m_view.font().pointSize());
     m_findBox.setFont(m_services.fonts->font(name, findSize > 0 ? findSize : FontSizeRules::kMin));
+    m_fontApplied = true;
 }
 
 void TextBoardFormat::followCharset(FontCharset charset)
@@ -133,6 +149,9 @@ void TextBoardFormat::followCharset(FontCharset charset)
 
 void TextBoardFormat::followSize(int size)
 {
+    // Before the first font is applied the board shows none: that first font comes at this size.
+    if (!m_fontApplied)
+        return;
     QFont board = m_view.font();
     board.setPointSize(size);
     m_view.setFont(board);
@@ -144,20 +163,12 @@ void TextBoardFormat::followSize(int size)
 
 bool TextBoardFormat::textBoardStyle(Style style) const
 {
-    const QFont f = m_view.font();
-    switch (style) {
-    case Bold: return f.weight() >= 600; // semibold and heavier, as a face counts as bold
-    case Italic: return f.style() != QFont::StyleNormal;
-    case Underline: return f.underline();
-    case Strikeout: return f.strikeOut();
-    }
-    return false;
+    return hasStyle(m_view.font(), style);
 }
 
-void TextBoardFormat::showStyle(QWidget *widget, Style style, bool on) const
+QFont TextBoardFormat::styled(QFont f, Style style, bool on) const
 {
     // "Off" is the face's own weight and slant, so a face that is bold by itself stays bold.
-    QFont f = widget->font();
     switch (style) {
     case Bold:
         f.setWeight(QFont::Weight(on ? std::max<int>(QFont::Bold, m_plainWeight) : m_plainWeight));
@@ -168,7 +179,12 @@ void TextBoardFormat::showStyle(QWidget *widget, Style style, bool on) const
     case Underline: f.setUnderline(on); break;
     case Strikeout: f.setStrikeOut(on); break;
     }
-    widget->setFont(f);
+    return f;
+}
+
+void TextBoardFormat::showStyle(QWidget *widget, Style style, bool on) const
+{
+    widget->setFont(styled(widget->font(), style, on));
 }
 
 void TextBoardFormat::takeSettings(const Settings &settings)

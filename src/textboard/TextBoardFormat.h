@@ -81,6 +81,8 @@ Q_SIGNALS:
 
 private:
     void setStyle(Style style, int value);
+    // `f` with the style switched on or off.
+    QFont styled(QFont f, Style style, bool on) const;
     void showStyle(QWidget *widget, Style style, bool on) const;
     void followCharset(FontCharset charset);
     void followSize(int size);
@@ -97,4 +99,6 @@ private:
     // The weight and slant of the current font with every style off: what "off" goes back to.
     int m_plainWeight = QFont::Normal;
     QFont::Style m_plainSlant = QFont::StyleNormal;
+    // A font has been applied: until then a change of size has nothing to re-font.
+    bool m_fontApplied = false;
 };

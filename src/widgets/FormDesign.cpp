@@ -1,5 +1,8 @@
 #include "widgets/FormDesign.h"
 
+#include "core/GlobalDeclarations.h"
+#include "widgets/TagToolTips.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -30,6 +33,14 @@ QLineEdit *inlineEdit(QWidget *parent, const char *name, const QRectF &twips)
     auto *e = make<QLineEdit>(parent, name, twips);
     e->hide();
     e->setFrame(false);
+    return e;
+}
+
+QLineEdit *inlineEditOver(QLabel *number, const char *name, const QString &tag)
+{
+    QLineEdit *e = inlineEdit(number->parentWidget(), name, Twips::rect(number));
+    setTag(e, tag);
+    showTagToolTips({e}, globals().gToolTips);
     return e;
 }
 

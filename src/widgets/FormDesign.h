@@ -41,5 +41,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 QSlider *slider(QWidget *parent, const char *name, const QRectF &twips, int min, int max, int large);
 // A frameless edit, hidden until it is shown over the number label it edits.
 QLineEdit *inlineEdit(QWidget *parent, const char *name, const QRectF &twips);
+// The same made when first needed, over `number`, with its tag and, as tooltips are switched
+// now, its tooltip.
+QLineEdit *inlineEditOver(QLabel *number, const char *name, const QString &tag);
 
 } // namespace FormDesign

@@ -55,9 +55,9 @@ Ink inkFor(QIcon::Mode mode)
 using Painter = std::function<void(QPainter &, const QRectF &, const Ink &)>;
 
 // Paints a picture at whatever size and scale Qt asks for, once for each size (in device
-// pixels, so once for each scale too), state and palette; every later showing of it, in any
-// button or menu, takes the cached pixmap. A palette change at run time makes the widgets
-// repaint, and they then ask for the pictures in the new colours.
+// pixels, so once for each scale too) and set of colours it is drawn in; every later showing
+// of it, in any button or menu, pressed or not, takes the cached pixmap. A palette change at
+// run time makes the widgets repaint, and they then ask for the pictures in the new colours.
 class DrawnIcon final : public QIconEngine
 {
 public:
@@ -77,13 +77,14 @@ public:
     QIconEngine *clone() const override { return new DrawnIcon(m_name, m_painter, m_margin); }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        // The state (on or off) and the mode draw alike wherever the colours are alike.
+        Q_UNUSED(state);
         const Ink ink = inkFor(mode);
-        const QString key = QStringLiteral("quorvil-picture:%1:%2x%3:%4:%5:%6:%7")
+        const QString key = QStringLiteral("quorvil-picture:%1:%2x%3:%4:%5:%6")
                                 .arg(m_name)
                                 .arg(size.width())
                                 .arg(size.height())
-                                .arg(int(mode))
-                                .arg(int(state))
+                                .arg(int(ink.disabled))
                                 .arg(ink.stroke.rgba(), 0, 16)
                                 .arg(ink.background.rgba(), 0, 16);
         QPixmap pm;

@@ -17,20 +17,35 @@ constexpr int kEscape = 27;
 
 SizeNumberEdit::SizeNumberEdit(QLabel *number, QLineEdit *edit, QSlider *slider, std::function<void()> closed,
                                Parse parse)
+    : SizeNumberEdit(number, MakeEdit([edit] { return edit; }), slider, std::move(closed), std::move(parse))
+{
+    this->edit();
+}
+
+SizeNumberEdit::SizeNumberEdit(QLabel *number, MakeEdit makeEdit, QSlider *slider, std::function<void()> closed,
+                               Parse parse)
     : QObject(number)
     , m_number(number)
-    , m_edit(edit)
+    , m_makeEdit(std::move(makeEdit))
     , m_slider(slider)
     , m_closed(std::move(closed))
     , m_parse(parse ? std::move(parse) : Parse(&FontSizeRules::sizeFromEditText))
 {
     m_number->installEventFilter(this);
-    m_edit->installEventFilter(this);
+}
+
+QLineEdit *SizeNumberEdit::edit()
+{
+    if (!m_edit) {
+        m_edit = std::exchange(m_makeEdit, {})();
+        m_edit->installEventFilter(this);
+    }
+    return m_edit;
 }
 
 void SizeNumberEdit::open()
 {
-    m_edit->setText(m_number->text());
+    edit()->setText(m_number->text());
     m_edit->show();
     m_edit->raise();
     m_edit->setFocus(Qt::OtherFocusReason);
@@ -39,7 +54,7 @@ void SizeNumberEdit::open()
 
 void SizeNumberEdit::keyPress(int keyAscii)
 {
-    if (keyAscii != kEnter && keyAscii != kEscape)
+    if (!m_edit || (keyAscii != kEnter && keyAscii != kEscape))
         return;
     const QString text = m_edit->text();
     m_edit->hide();
@@ -55,7 +70,8 @@ void SizeNumberEdit::keyPress(int keyAscii)
 
 void SizeNumberEdit::lostFocus()
 {
-    m_edit->hide();
+    if (m_edit)
+        m_edit->hide();
 }
 
 bool SizeNumberEdit::eventFilter(QObject *watched, QEvent *event)

@@ -24,9 +24,14 @@ class SizeNumberEdit final : public QObject
 public:
     // The size in the typed text; nothing when it is no number.
     using Parse = std::function<std::optional<int>(const QString &text)>;
+    // Makes the edit box, over the number; called when the box first opens.
+    using MakeEdit = std::function<QLineEdit *()>;
 
     // `closed` runs after Enter or Esc closed the box (where the focus goes next).
     SizeNumberEdit(QLabel *number, QLineEdit *edit, QSlider *slider, std::function<void()> closed = {},
+                   Parse parse = {});
+    // The same with an edit box that no frame shows until the number is clicked: made then.
+    SizeNumberEdit(QLabel *number, MakeEdit makeEdit, QSlider *slider, std::function<void()> closed = {},
                    Parse parse = {});
 
     void open();
@@ -38,8 +43,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QLineEdit *edit();
+
     QLabel *m_number;
-    QLineEdit *m_edit;
+    MakeEdit m_makeEdit;
+    QLineEdit *m_edit = nullptr;
     QSlider *m_slider;
     std::function<void()> m_closed;
     Parse m_parse;

@@ -36,8 +36,10 @@ QString tag(const QWidget *widget)
 
 void showTagToolTips(const QList<QWidget *> &widgets, bool on)
 {
-    for (QWidget *w : widgets)
-        w->setToolTip(on ? tag(w) : QString());
+    for (QWidget *w : widgets) {
+        if (w) // a control made when first needed may not be made yet
+            w->setToolTip(on ? tag(w) : QString());
+    }
 }
 
 void nameByTag(QWidget *label)

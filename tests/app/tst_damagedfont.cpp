@@ -151,6 +151,7 @@ void TestDamagedFont::fontMapNeverShowsIt()
     const int counted = globals().gFontCount;
     const int trueType = globals().gTTFontCount;
     QVERIFY(box->findText(kDamaged) >= 0);
+    const QListWidget *list = f.window().fontChoice().FontList(); // made before, so the item leaves it
 
     MessageDriver driver;
     driver.ok();
@@ -163,7 +164,7 @@ void TestDamagedFont::fontMapNeverShowsIt()
     QCOMPARE(box->currentText(), kSerif);
     QCOMPARE(box->count(), fonts - 1);
     QCOMPARE(box->findText(kDamaged), -1);
-    QCOMPARE(f.controls().FontList->count(), fonts - 1);
+    QCOMPARE(list->count(), fonts - 1);
     QCOMPARE(globals().gFontCount, counted - 1);
     QCOMPARE(globals().gTTFontCount, trueType - 1);
     QCOMPARE(f.window().fontChoice().fontIndex(), box->currentIndex() + 1);

@@ -718,7 +718,7 @@ void TestMainLayout::sizeEdit()
     QVERIFY(f.start());
     QuorvilControls &c = f.controls();
     QCOMPARE(f.state().fontMap.SizeIndex(), 4);
-    editInPlace(c.lblSetFMapSizeNumber, c.tbxSetFMapSizeNumber, typed, Qt::Key(key));
+    editInPlace(c.lblSetFMapSizeNumber, "tbxSetFMapSizeNumber", typed, Qt::Key(key));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(f.state().fontMap.SizeIndex(), step);

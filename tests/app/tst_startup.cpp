@@ -15,17 +15,21 @@
 
 #include "core/RegistryFunctions.h"
 #include "core/SettingsLayout.h"
+#include "fontmap/FontChoice.h"
 #include "fontmap/FontMapGrid.h"
+#include "platform/Clipboard.h"
 #include "platform/FileChecks.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
 #include "widgets/ToolBar.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -43,6 +47,8 @@ private Q_SLOTS:
     void screenCheck_data();
     void screenCheck();
     void captionAfterActivation();
+    void pasteFollowsTheClipboardAfterTheFirstFrame();
+    void hiddenControlsMadeOnFirstUse();
     void exitWarning();
     void storedInitialValuesShown_data();
     void storedInitialValuesShown();
@@ -110,6 +116,31 @@ void TestStartup::captionAfterActivation()
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Quorvil Version 3.0.0 RC2"));
     QVERIFY(f.controls().SampleText[1]->text().startsWith(globals().gCreditLine));
     QVERIFY(!f.state().FirstActivate);
+}
+
+void TestStartup::pasteFollowsTheClipboardAfterTheFirstFrame()
+{
+    // The clipboard is asked once the window's first frame is out; Paste then follows it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("another program's text"));
+    MainWindowFixture f;
+    SystemClipboard system;
+    f.clipboardService = &system;
+    QVERIFY(f.start());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QTRY_VERIFY(f.controls().TextEditTB->isButtonEnabled(QStringLiteral("Paste")));
+    QGuiApplication::clipboard()->clear();
+}
+
+void TestStartup::hiddenControlsMadeOnFirstUse()
+{
+    // Controls that no frame shows until they are used (the hidden font list, the size
+    // numbers' edits) cost start-up nothing: they are made when first needed.
+    MainWindowFixture f;
+    QVERIFY(f.start());
+    for (const char *name : {"FontList", "FontSizeEdit", "ZoomSizeEdit", "tbxSetFMapSizeNumber"})
+        QVERIFY2(!f.window().findChild<QWidget *>(QLatin1String(name)), name);
+    QCOMPARE(f.window().fontChoice().FontList()->count(), globals().gFontCount);
+    QVERIFY(f.window().findChild<QWidget *>(QStringLiteral("FontList"))->isHidden());
 }
 
 void TestStartup::exitWarning()

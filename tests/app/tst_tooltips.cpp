@@ -7,6 +7,9 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/ToolBar.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 #include <QMap>
 
 namespace {
@@ -34,6 +37,7 @@ class TestToolTips : public QObject
 
 private Q_SLOTS:
     void switchedAsAWhole();
+    void editsMadeLaterFollowTheSwitch();
     void buttonTexts_data();
     void buttonTexts();
 };
@@ -55,6 +59,25 @@ void TestToolTips::switchedAsAWhole()
     f.window().runCommand(QStringLiteral("DisplayTT"));
     QVERIFY(globals().gToolTips);
     QCOMPARE(toolTips(f.window()), on);
+}
+
+void TestToolTips::editsMadeLaterFollowTheSwitch()
+{
+    // The size numbers' edits are made when first clicked: each then shows its text or none as
+    // tooltips are switched at that moment, and follows the switch from then on.
+    MainWindowFixture f(1024, 768, MainWindowFixture::Store::Seeded, MainWindowFixture::Fonts::Fake);
+    QVERIFY(f.start());
+    QuorvilControls &c = f.controls();
+    f.window().runCommand(QStringLiteral("DisplayTT"));
+    QTest::mouseClick(c.FontSizeNumber, Qt::LeftButton);
+    QVERIFY(c.FontSizeEdit);
+    QCOMPARE(c.FontSizeEdit->toolTip(), QString());
+    QTest::keyClick(c.FontSizeEdit, Qt::Key_Escape);
+    f.window().runCommand(QStringLiteral("DisplayTT"));
+    QCOMPARE(c.FontSizeEdit->toolTip(), QStringLiteral("Enter font size"));
+    QTest::mouseClick(c.lblSetFMapSizeNumber, Qt::LeftButton);
+    QVERIFY(c.tbxSetFMapSizeNumber);
+    QCOMPARE(c.tbxSetFMapSizeNumber->toolTip(), QStringLiteral("Enter FontMap size"));
 }
 
 void TestToolTips::buttonTexts_data()

@@ -2,6 +2,7 @@
 #include "tools/rules/SampleSheet.h"
 #include "tools/rules/ScrollRange.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -364,18 +365,32 @@ void TestFontBrowserLayout::nameLabelFitting()
 {
     QFETCH(double, twipsPerPoint);
     QFETCH(int, points);
+    // Each size measured is a font made and a text shaped: the fitting finds its size from a
+    // few of the 25, not by measuring each one on its way.
+    QSet<int> measured;
+    const FontBrowserLayout::LabelWidth width = widthPerPoint(twipsPerPoint);
     FontBrowserLayout layout(kTpp, kTpp);
-    layout.fitNameLabel(12765 + kFrameW, widthPerPoint(twipsPerPoint));
+    layout.fitNameLabel(12765 + kFrameW, [&](int p) {
+        measured.insert(p);
+        return width(p);
+    });
     QCOMPARE(layout.namePoints(), points);
+    QVERIFY2(measured.size() <= 6, qPrintable(QStringLiteral("%1 sizes measured").arg(measured.size())));
 }
 
 void TestFontBrowserLayout::nameLabelNeverBelowOnePoint()
 {
     // A name far too long for any size: the shrinking stops at 1 point instead of going on
-    // below the sizes Qt accepts.
+    // below the sizes Qt accepts, having measured a few sizes on its way down.
+    QSet<int> measured;
+    const auto tooLong = [&measured](int p) {
+        measured.insert(p);
+        return 1e9;
+    };
     FontBrowserLayout layout(kTpp, kTpp);
-    layout.fitNameLabel(12765 + kFrameW, [](int) { return 1e9; });
+    layout.fitNameLabel(12765 + kFrameW, tooLong);
     QCOMPARE(layout.namePoints(), 1);
+    QVERIFY2(measured.size() <= 6, qPrintable(QStringLiteral("%1 sizes measured").arg(measured.size())));
     FontBrowserLayout resized = laidOut(851, 632);
     resized.resize(9000, resized.prevFormHeight(), 9000 - kFrameW, px(632), [](int) { return 1e9; });
     QCOMPARE(resized.namePoints(), 1);

@@ -96,7 +96,7 @@ void TestFontChoice::entryTextAndType()
     QFETCH(QString, image);
     MainWindowFixture f;
     QVERIFY(f.start());
-    QListWidget *list = f.controls().FontList;
+    QListWidget *list = f.window().fontChoice().FontList();
     const auto found = list->findItems(entry, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     const int position = list->row(found.first());
@@ -111,7 +111,7 @@ void TestFontChoice::countsAddUp()
     MainWindowFixture f;
     QVERIFY(f.start());
     const GlobalDeclarations &g = globals();
-    QListWidget *list = f.controls().FontList;
+    QListWidget *list = f.window().fontChoice().FontList();
     int trueType = 0;
     for (int i = 0; i < list->count(); ++i)
         trueType += list->item(i)->text().endsWith(QLatin1Char('4')) ? 1 : 0;
@@ -130,7 +130,7 @@ void TestFontChoice::entryDataIndexesItsOwnRecords()
     MainWindowFixture f;
     QVERIFY(f.start());
     const GlobalDeclarations &g = globals();
-    QListWidget *list = f.controls().FontList;
+    QListWidget *list = f.window().fontChoice().FontList();
     QSet<int> numbers;
     for (int i = 0; i < list->count(); ++i) {
         const QString entry = list->item(i)->text();
@@ -394,10 +394,10 @@ void TestFontChoice::enumerationStopsAtTheCountLimit()
     FontChoice choice(c, state.fontMap, services, font, colors);
     const GlobalDeclarations fresh;
 
-    choice.LoadFonts(c.FontList);
+    choice.LoadFonts();
 
     QCOMPARE(globals().gFontCount, FontChoice::kMaxFonts);
-    QCOMPARE(c.FontList->count(), FontChoice::kMaxFonts);
+    QCOMPARE(choice.FontList()->count(), FontChoice::kMaxFonts);
     QCOMPARE(catalog.m_calls, FontChoice::kMaxFonts + 1);
     QCOMPARE(globals().gFontLF.columnCount(), FontChoice::kMaxFonts);
 }

@@ -312,7 +312,7 @@ void TestViews::zoomEdit()
     QFETCH(int, key);
     QFETCH(int, size);
     QCOMPARE(c().ZoomSizeSlider->value(), 72);
-    editInPlace(c().ZoomSizeNumber, c().ZoomSizeEdit, typed, Qt::Key(key));
+    editInPlace(c().ZoomSizeNumber, "ZoomSizeEdit", typed, Qt::Key(key));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(c().ZoomSizeSlider->value(), size);
@@ -326,7 +326,7 @@ void TestViews::zoomNumberOpensNoEditWhileOff()
     m_f->window().commands().trigger(QStringLiteral("ViewZoom"));
     QCOMPARE(c().ZoomSizeNumber->text(), QStringLiteral("Off"));
     QTest::mouseClick(c().ZoomSizeNumber, Qt::LeftButton);
-    QVERIFY(c().ZoomSizeEdit->isHidden());
+    QVERIFY(!c().ZoomSizeEdit || c().ZoomSizeEdit->isHidden());
 }
 
 void TestViews::zoomSliderSizesLetter()

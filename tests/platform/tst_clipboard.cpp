@@ -15,6 +15,7 @@ private Q_SLOTS:
     void plainText();
     void textWithRtf();
     void clearLeavesNoText();
+    void askedOnlyWhenTold();
 };
 
 void TestClipboard::plainText()
@@ -48,6 +49,21 @@ void TestClipboard::clearLeavesNoText()
     QCOMPARE(clipboard.text(), QString());
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(!data || !data->hasFormat(QStringLiteral("text/rtf")));
+}
+
+void TestClipboard::askedOnlyWhenTold()
+{
+    // Asking another program what the clipboard holds may take long (and Qt lists the image
+    // formats it knows, loading their plugins, on the way): made at start-up, the clipboard
+    // asks nothing until it is told to, once the window is on the screen.
+    QGuiApplication::clipboard()->setText(QStringLiteral("another program's text"));
+    SystemClipboard clipboard;
+    QVERIFY(!clipboard.hasText());
+    clipboard.refresh();
+    QVERIFY(clipboard.hasText());
+    QGuiApplication::clipboard()->clear();
+    clipboard.refresh();
+    QVERIFY(!clipboard.hasText());
 }
 
 QUORVIL_TEST_MAIN(TestClipboard)

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void pitchFamilyAndCharset();
     void familiesAndTheirResolvedFace();
     void familyNamesInTheListingLanguage();
+    void familiesSortedCaseInsensitively();
     void stylesAFamilyForces_data();
     void stylesAFamilyForces();
 };
@@ -314,6 +315,34 @@ void TestFontRecords::familyNamesInTheListingLanguage()
     QCOMPARE(families.size(), 2);
     QCOMPARE(families.at(0).name, QStringLiteral("WenQuanYi Zen Hei"));
     QCOMPARE(families.at(1).name, QStringLiteral("ＭＳ ゴシック"));
+}
+
+void TestFontRecords::familiesSortedCaseInsensitively()
+{
+    // The order Qt's case-insensitive comparison gives, then the spelling: also for letters
+    // whose folding is special (sharp s, final sigma, dotted I) and beyond the 16-bit range.
+    const QStringList names = {
+        QStringLiteral("zeta"),          QStringLiteral("Zeta Sans"),     QStringLiteral("\u00c4rger"),
+        QStringLiteral("Arial"),         QStringLiteral("arial Black"),   QStringLiteral("Stra\u00dfe"),
+        QStringLiteral("STRASSE"),       QStringLiteral("\u03a3\u03bf\u03c6\u03af\u03b1"),
+        QStringLiteral("\u03c3\u03bf\u03c6\u03af\u03b1 B"), QStringLiteral("\u03c2 end"),
+        QStringLiteral("\u0130stanbul"), QStringLiteral("istanbul"),     QStringLiteral("\U00010400 Deseret B"),
+        QStringLiteral("\U00010428 Deseret"), QStringLiteral("\U0001D400 Math"), QStringLiteral("_under"),
+        QStringLiteral("[bracket"),      QStringLiteral("9 Nine"),        QStringLiteral("\uff21 Wide"),
+    };
+    QList<ListedFace> faces;
+    for (const QString &name : names)
+        faces.append(listed({name}, face(QStringLiteral("/f/") + name, 400)));
+    QStringList sorted;
+    for (const FontFamily &f : groupFamilies(faces))
+        sorted << f.name;
+    QCOMPARE(sorted.size(), names.size());
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    QCOMPARE(sorted, expected);
 }
 
 void TestFontRecords::stylesAFamilyForces_data()

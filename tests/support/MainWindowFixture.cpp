@@ -85,10 +85,13 @@ void setSavedFont(MainWindowFixture &f, const QString &name)
                                 RegData{REG_SZ, name.toUtf8()}));
 }
 
-void editInPlace(QLabel *number, QLineEdit *edit, const QString &typed, Qt::Key key)
+void editInPlace(QLabel *number, const char *editName, const QString &typed, Qt::Key key)
 {
     const QString shown = number->text();
     QTest::mouseClick(number, Qt::LeftButton);
+    // The edit is made when the number is first clicked.
+    auto *edit = number->parentWidget()->findChild<QLineEdit *>(QLatin1String(editName), Qt::FindDirectChildrenOnly);
+    QVERIFY(edit);
     QVERIFY(!edit->isHidden());
     QCOMPARE(edit->geometry(), number->geometry());
     QCOMPARE(edit->text(), shown);

@@ -83,4 +83,4 @@ void setSavedFont(MainWindowFixture &f, const QString &name);
 // The user clicks a number that edits in place, checks that its edit opened over it with the
 // number all selected, types `typed` over it and ends with `key` (Enter or Esc); the edit has
 // closed.
-void editInPlace(QLabel *number, QLineEdit *edit, const QString &typed, Qt::Key key);
+void editInPlace(QLabel *number, const char *editName, const QString &typed, Qt::Key key);

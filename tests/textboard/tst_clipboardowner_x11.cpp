@@ -23,6 +23,7 @@ class TestClipboardOwnerX11 : public QObject
 
 private Q_SLOTS:
     void init();
+    void startupAsksAfterTheFirstFrame();
     void typingAsksNothing();
     void aChangeIsAskedOnce();
 };
@@ -33,6 +34,24 @@ void TestClipboardOwnerX11::init()
         QSKIP("needs an X server (run under xvfb-run)");
 }
 
+void TestClipboardOwnerX11::startupAsksAfterTheFirstFrame()
+{
+    // Another program holds the clipboard and never answers. Start-up does not ask it before
+    // the window's first frame (a question would hold the window back until Qt gives up); it
+    // asks once after that frame.
+    SilentClipboardOwner owner;
+    QVERIFY(owner.valid());
+    MainWindowFixture f;
+    SystemClipboard system;
+    f.clipboardService = &system;
+    QVERIFY(f.start());
+    QCOMPARE(owner.requests(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    owner.waitUntilAsked(1, 10);
+    QCOMPARE(owner.requests(), 1);
+    QVERIFY(!f.controls().TextEditTB->isButtonEnabled(QStringLiteral("Paste")));
+}
+
 void TestClipboardOwnerX11::typingAsksNothing()
 {
     MainWindowFixture f;
@@ -41,6 +60,8 @@ void TestClipboardOwnerX11::typingAsksNothing()
     QVERIFY(f.start());
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    // Start-up's own question, just after the first frame, is out of the way.
+    QCoreApplication::sendPostedEvents();
 
     // Another program takes the clipboard and hangs. The program hears of the change and asks
     // once at most; Qt gives up on the answer after 5 s.

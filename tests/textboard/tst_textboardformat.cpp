@@ -116,6 +116,7 @@ class TestTextBoardFormat : public QObject
 private Q_SLOTS:
     void initTestCase();
     void startupAppliesTheStoredFormat();
+    void startupSetsEachFontOnce();
     void forcedBoldComesBackAsTheStoredChoice_data();
     void forcedBoldComesBackAsTheStoredChoice();
     void cellsZoomAndFindBox();
@@ -163,6 +164,54 @@ void TestTextBoardFormat::startupAppliesTheStoredFormat()
     QCOMPARE(foreColor(c.TextBoard), QBColor(9));
     QCOMPARE(c.FontFormatTB->buttonImage(QStringLiteral("Color")), QStringLiteral("10"));
     QCOMPARE(c.FontSizeNumber->text(), QString::number(c.FontSizeSlider->value()));
+}
+
+// Counts the font changes of the widgets with these names.
+class FontChanges final : public QObject
+{
+public:
+    explicit FontChanges(QStringList names)
+        : m_names(std::move(names))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FontChanges() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count(const QString &name) const { return m_counts.value(name); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && m_names.contains(watched->objectName()))
+            ++m_counts[watched->objectName()];
+        return false;
+    }
+
+private:
+    QStringList m_names;
+    QHash<QString, int> m_counts;
+};
+
+void TestTextBoardFormat::startupSetsEachFontOnce()
+{
+    // Each font set is measured again (line height, every character's advance) and may need a
+    // font engine of its own: start-up sets the TextBoard's and the find box's font once, with
+    // the stored face, size and styles, not a design font and sizes on the way to them.
+    MainWindowFixture f;
+    store(f, QStringLiteral("FontName"), RegData{REG_SZ, kPlain.toUtf8()});
+    store(f, QStringLiteral("FontSize"), dword(20));
+    store(f, QStringLiteral("Bold"), dword(1));
+    store(f, QStringLiteral("Underline"), dword(1));
+    FontChanges changes({QStringLiteral("TextBoard"), QStringLiteral("FindString")});
+    QVERIFY(f.start());
+    QuorvilControls &c = f.controls();
+    QCOMPARE(changes.count(QStringLiteral("TextBoard")), 1);
+    QCOMPARE(changes.count(QStringLiteral("FindString")), 1);
+    QCOMPARE(c.TextBoard->font().family(), kPlain);
+    QCOMPARE(c.TextBoard->font().pointSize(), 20);
+    QVERIFY(styleOf(c.TextBoard->font(), TextBoardFormat::Bold));
+    QVERIFY(c.TextBoard->font().underline());
+    QCOMPARE(c.FindString->font().family(), kPlain);
+    QCOMPARE(c.FindString->font().pointSize(), 12);
 }
 
 void TestTextBoardFormat::forcedBoldComesBackAsTheStoredChoice_data()

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void standardActionsComeFromTheIconTheme();
     void withoutADesktopThemeThePicturesAreOurs();
     void moreButtonsIsDrawn();
+    void drawnOncePerSizeAndColours();
 };
 
 void TestPictures::menuPicturesAreDrawnCrisply_data()
@@ -179,6 +180,19 @@ void TestPictures::moreButtonsIsDrawn()
     }
     QVERIFY(rendered(Pictures::moreButtons(Qt::Horizontal), 16, 1)
             != rendered(Pictures::moreButtons(Qt::Vertical), 16, 1));
+}
+
+void TestPictures::drawnOncePerSizeAndColours()
+{
+    // A picture is drawn once for each size and set of colours: a button that shows it
+    // pressed, or a menu item under the pointer in the same colours, takes the one drawn.
+    const QIcon picture = Pictures::icon(QStringLiteral("imlFontFormatTB"), QStringLiteral("Bold"));
+    const QPixmap normal = picture.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off);
+    QCOMPARE(picture.pixmap(QSize(16, 16), QIcon::Normal, QIcon::On).cacheKey(), normal.cacheKey());
+    QCOMPARE(picture.pixmap(QSize(16, 16), QIcon::Active, QIcon::Off).cacheKey(), normal.cacheKey());
+    // Other colours or another size are drawn anew.
+    QVERIFY(picture.pixmap(QSize(16, 16), QIcon::Disabled, QIcon::Off).cacheKey() != normal.cacheKey());
+    QVERIFY(picture.pixmap(QSize(24, 24), QIcon::Normal, QIcon::Off).cacheKey() != normal.cacheKey());
 }
 
 QUORVIL_TEST_MAIN(TestPictures)

@@ -23,6 +23,26 @@ bool holds(const QList<FontFace> &faces, const FontFace &face)
                        [&](const FontFace &f) { return f.file == face.file && f.index == face.index; });
 }
 
+// The name as a case-insensitive comparison sees it, unit by unit (each folded as that
+// comparison folds it), so that sorting by it orders as that comparison does, without folding
+// each name again at every comparison.
+QString caseInsensitiveKey(const QString &name)
+{
+    QString key(name.size(), Qt::Uninitialized);
+    const QChar *from = name.constData();
+    QChar *to = key.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = from[i].unicode();
+        if (QChar::isLowSurrogate(unit) && i > 0 && from[i - 1].isHighSurrogate()) {
+            // A pair folds as its character; the low unit carries what the folding changed.
+            to[i] = QChar(QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(from[i - 1], from[i]))));
+        } else {
+            to[i] = QChar(QChar::toCaseFolded(unit));
+        }
+    }
+    return key;
+}
+
 } // namespace
 
 qsizetype nearestFace(const QList<FontFace> &faces, const FaceWish &wish)
@@ -107,9 +127,19 @@ QList<FontFamily> groupFamilies(const QList<ListedFace> &faces)
     }
     for (FontFamily &family : families)
         family.resolvedIndex = int(nearestFace(family.faces, FaceWish{}));
-    std::sort(families.begin(), families.end(), [](const FontFamily &a, const FontFamily &b) {
-        const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.name < b.name;
+    // Case-insensitively, then as spelt.
+    QList<std::pair<QString, qsizetype>> order; // (key, position in families)
+    order.reserve(families.size());
+    for (qsizetype i = 0; i < families.size(); ++i)
+        order.append({caseInsensitiveKey(families.at(i).name), i});
+    std::sort(order.begin(), order.end(), [&families](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return families.at(a.second).name < families.at(b.second).name;
     });
-    return families;
+    QList<FontFamily> sorted;
+    sorted.reserve(families.size());
+    for (const auto &[key, i] : std::as_const(order))
+        sorted.append(std::move(families[i]));
+    return sorted;
 }

@@ -13,6 +13,7 @@ public:
 
     QString text() const override { return m_text; }
     bool hasText() const override { return m_hasText; }
+    void refresh() override {}
 
     // The RTF of the last setTextWithRtf; empty after anything else.
     const QByteArray &rtf() const { return m_rtf; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -28,6 +29,27 @@ constexpr double kDeadBandTwips = 5;
 constexpr double kMinHeightBelowPlateTop = 235;
 constexpr double kMinWidthRightOfPlate = 390;
 constexpr double kScreenMargin = 10;
+
+// The size a point-by-point walk from `from` towards `limit` stops at: the first size reached
+// where `goOn` fails, or `limit`. A label's width grows with its size, so `goOn` holds for every
+// size before the first where it fails, and that size is found by bisection: a few sizes are
+// measured (each a font made and its text shaped) instead of every one on the way.
+int walkWhile(int from, int limit, const std::function<bool(int)> &goOn)
+{
+    if (from == limit || !goOn(from))
+        return from;
+    const int step = limit > from ? 1 : -1;
+    int lo = 1; // steps from `from`: goOn held before lo, and it fails at hi or hi is the limit
+    int hi = std::abs(limit - from);
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (goOn(from + step * mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return from + step * lo;
+}
 
 // A scrolled sheet moves towards its start by the viewport's growth, never beyond it: the bar's
 // value (the sheet's distance from its start) less the growth, and not below 0.
@@ -185,16 +207,20 @@ void FontBrowserLayout::fitNameLabel(int outerWidth, const LabelWidth &labelWidt
 
 void FontBrowserLayout::growNameLabel(int outerWidth, const LabelWidth &labelWidth)
 {
-    while (m_c.nameLabel.x() + labelWidth(m_namePoints) + px(kNameGrowMargin) < outerWidth
-           && m_namePoints <= kNameMaxGrowFrom)
-        ++m_namePoints;
+    if (m_namePoints > kNameMaxGrowFrom)
+        return;
+    m_namePoints = walkWhile(m_namePoints, kNameMaxGrowFrom + 1, [&](int points) {
+        return m_c.nameLabel.x() + labelWidth(points) + px(kNameGrowMargin) < outerWidth;
+    });
 }
 
 void FontBrowserLayout::shrinkNameLabel(int outerWidth, const LabelWidth &labelWidth)
 {
-    while (m_c.nameLabel.x() + labelWidth(m_namePoints) + px(kNameShrinkMargin) > outerWidth
-           && m_namePoints > kNameMinPoints)
-        --m_namePoints;
+    if (m_namePoints <= kNameMinPoints)
+        return;
+    m_namePoints = walkWhile(m_namePoints, kNameMinPoints, [&](int points) {
+        return m_c.nameLabel.x() + labelWidth(points) + px(kNameShrinkMargin) > outerWidth;
+    });
 }
 
 void FontBrowserLayout::fitHRange(bool resetValue)
