@@ -11,6 +11,7 @@
 #include "fontmap/rules/QcmFormat.h"
 #include "platform/QcmFile.h"
 #include "widgets/ActionCollection.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,7 +56,8 @@ void BenchCustomMapLoad::LoadCFMap()
     FakeCommonDialog dialog;
     CommonDialogProperties cmnDlg;
     const FontMapColors designed;
-    CustomMapLoader loader(grid, state, map, slot, dialog, cmnDlg, designed);
+    MessageBoxService messages(designed);
+    CustomMapLoader loader(grid, state, map, slot, dialog, cmnDlg, messages);
     int turn = 0;
     QBENCHMARK {
         const QString &path = paths[turn++ % 2];

@@ -10,6 +10,7 @@
 #include "platform/FileRegistry.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "widgets/ColorGrid.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QTemporaryDir>
 
@@ -34,7 +35,8 @@ void BenchCustomColors::closeBoxSave()
 
     FakeCommonDialog dialog;
     const FontMapColors designed;
-    FMColorPalette palette(store, dialog, designed);
+    MessageBoxService messages(designed);
+    FMColorPalette palette(store, dialog, messages, designed);
     globals().gPaletteRef = 2;
     globals().gColorIndex = 0;
     // Each round changes one colour, so that every save really has something new to write.

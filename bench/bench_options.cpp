@@ -16,6 +16,7 @@
 #include "platform/fakes/MemoryRegistry.h"
 #include "tools/OptionsDialog.h"
 #include "tools/rules/OptionDefaults.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ private:
     FtCodePage m_codePage{m_fonts};
     FakeCommonDialog m_dialog;
     const FontMapColors m_fontMapColors;
+    MessageBoxService m_messages{m_fontMapColors};
     Services m_services;
     std::unique_ptr<FMColorPalette> m_palette;
 };
@@ -56,7 +58,8 @@ void BenchOptions::initTestCase()
     m_services.fonts = &m_fonts;
     m_services.codePage = &m_codePage;
     m_services.dialog = &m_dialog;
-    m_palette = std::make_unique<FMColorPalette>(*m_store, m_dialog, m_fontMapColors);
+    m_services.messages = &m_messages;
+    m_palette = std::make_unique<FMColorPalette>(*m_store, m_dialog, m_messages, m_fontMapColors);
     globals().gAppName = QStringLiteral("Quorvil");
     // The font catalogue is read once per run of the program, before any dialog opens.
     OptionsDialog warm(m_services, *m_palette, m_fontMapColors);

@@ -153,34 +153,37 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     , m_arguments(arguments)
 {
     setObjectName(QStringLiteral("Quorvil"));
+    if (!m_services.messages)
+        m_services.messages = &m_messageBoxes;
+    Messages &messages = *m_services.messages;
     Form_Initialize();
     m_commands = new ActionCollection(this);
     m_c = buildQuorvilControls(this, *m_commands);
-    m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, m_fmColors, this);
+    m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, messages, this);
     m_fontMap = std::make_unique<FontMapCommands>(m_c, m_s.fontMap, m_fmColors, m_views);
     m_fmColorCommands =
         std::make_unique<FontMapColorCommands>(m_c, m_c.SampleText, m_s.fontMap, m_fmColors, *m_commands);
-    m_fontChoice = std::make_unique<FontChoice>(m_c, m_s.fontMap, m_services, m_tbFont, m_fmColors);
+    m_fontChoice = std::make_unique<FontChoice>(m_c, m_s.fontMap, m_services, m_tbFont);
     TextBoardEdit &board = *m_c.TextBoard;
     m_document = std::make_unique<TextBoardDocument>(board);
-    m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, m_fmColors);
+    m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, messages);
     m_editing = std::make_unique<TextBoardEditing>(board, m_c, *m_c.TextEditTB, m_s.textBoard, *m_commands,
-                                                   *m_services.clipboard, *m_find, m_tbFont, m_fmColors);
+                                                   *m_services.clipboard, *m_find, m_tbFont, messages);
     m_tbFormat = std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, *m_fontChoice,
                                                    m_services, m_cmnDlg);
     m_textColor =
         std::make_unique<TextColorCommand>(*m_commands, m_tbFont, *m_tbFormat, m_c.CoolBarTB, m_fmColors, this);
     m_tbFiles = std::make_unique<TextBoardFiles>(
         *m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
-        TextBoardFiles::Parts{*m_tbFormat, m_tbFont, *m_fontChoice, m_toggles, m_fmColors});
+        TextBoardFiles::Parts{*m_tbFormat, m_tbFont, *m_fontChoice, m_toggles});
     m_wholeText = std::make_unique<WholeTextTools>(
         *m_document, board, *m_commands, m_services, m_cmnDlg,
-        WholeTextTools::Parts{*m_tbFiles, *m_editing, m_tbFont, m_toggles, m_fmColors});
+        WholeTextTools::Parts{*m_tbFiles, *m_editing, m_tbFont, m_toggles});
     m_fullScreen = std::make_unique<FullScreenPreview>(board, m_tbFont, *m_services.display, this);
     m_help = std::make_unique<HelpCommands>(*m_services.shell, *m_services.fileChecks, this);
     m_lockPanels = std::make_unique<LockPanels>(*m_services.keyboardLocks, m_c.StatPanels);
     m_recentFiles = std::make_unique<RecentFilesMenu>(
-        *m_c.menu, m_s, *m_document, *m_commands, *m_services.fileChecks, m_fmColors,
+        *m_c.menu, m_s, *m_document, *m_commands, *m_services.fileChecks, messages,
         RecentFilesMenu::Loaders{[this](const QString &path) { return m_tbFiles->CheckLoadedFile(path); },
                                  [this](const QString &path) { LoadTBFile(path); },
                                  [this](const QString &path) {
@@ -188,11 +191,11 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
                                      UpdateMapCtrls(1);
                                  }});
     m_cfmLoader = std::make_unique<CustomMapLoader>(*m_c.FMapContainer, m_s.fontMap, m_customMap, m_cfmSlot,
-                                                    *m_services.dialog, m_cmnDlg, m_fmColors);
+                                                    *m_services.dialog, m_cmnDlg, messages);
     m_customMaps = std::make_unique<CustomMapCommands>(
         m_c, m_s.fontMap, *m_commands, m_customMap,
         CustomMapCommands::Parts{*m_cfmLoader, *m_fontMap, m_cfmSlot, m_s.CFMRUList});
-    m_tools = new ToolWindows(*m_commands, m_services, m_tbFont, *m_fontChoice, *m_tbFormat, m_fmColors, this);
+    m_tools = new ToolWindows(*m_commands, m_services, m_tbFont, *m_fontChoice, *m_tbFormat, this);
     m_layout = std::make_unique<MainLayout>(*this, m_c, m_s, *m_commands, *m_services.display);
     m_sizing = std::make_unique<FontMapSizing>(*this, m_c, m_s, *m_commands, *m_services.display, *m_layout, m_views);
     m_mapViews = std::make_unique<FontMapViews>(m_c, m_views, *m_commands, *m_c.menu);
@@ -289,7 +292,7 @@ void Quorvil::wireParts()
         QString saveFolder = map.CFMSaveFolder();
         showCustomMapEditor(m_services, m_cfmSlot, m_fontChoice->fontListEntries(),
                             {path, map.CFMOpenName(), map.FontIndex(), m_tbFont.name(), double(m_tbFont.size())},
-                            saveFolder, m_fmColors, this);
+                            saveFolder, this);
         map.setCFMSaveFolder(saveFolder);
     });
     // The "Load" button's list of recent text files runs the File menu's items.
@@ -462,7 +465,7 @@ void Quorvil::Form_Load()
     m_tbFormat->ApplyTBFont();
     if (m_s.AbortStartup)
         return EndProgram();
-    m_fmColorCommands->loadPalette(*m_services.registry, *m_services.dialog, this);
+    m_fmColorCommands->loadPalette(*m_services.registry, *m_services.dialog, *m_services.messages, this);
     UpdateFMapSize();
     ApplyTBSettings();
     ApplyViewSettings();
@@ -516,7 +519,7 @@ void Quorvil::showResolutionMessage()
         QStringLiteral("Please change your screen resolution and/or"),
         QStringLiteral("font size accordingly and try again."),
     }.join(cr());
-    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, m_fmColors, this);
+    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, *m_services.messages, this);
 }
 
 void Quorvil::Form_Activate()
@@ -547,7 +550,7 @@ void Quorvil::Form_Activate()
             const QString text = cr() + cr() + cr() + QStringLiteral("Files with extension '") + extension
                                  + QStringLiteral("' are not valid ") + g.gAppName + QStringLiteral(" files.")
                                  + cr() + cr() + QStringLiteral("Only valid extensions are TXT, QUF and QCM.");
-            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1, m_fmColors, this);
+            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1, *m_services.messages, this);
         }
     }
 }
@@ -613,7 +616,7 @@ bool Quorvil::Form_QueryUnload()
     const GlobalDeclarations &g = globals();
     m_askingToExit = true;
     QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Discard text on the TextBoard and Exit?"), QStringLiteral("YN"),
-            messageTitle(" Exit Warning"), true, 2, m_fmColors, this);
+            messageTitle(" Exit Warning"), true, 2, *m_services.messages, this);
     m_askingToExit = false;
     m_toggles.set(Toggles::ExitWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
@@ -697,7 +700,7 @@ QString Quorvil::GetCommandLine()
     if (path.isEmpty())
         return path;
     const QString title = messageTitle(" Startup File Load Error");
-    return CheckFilePath(*m_services.fileChecks, path, title, m_fmColors, this) ? path : QString();
+    return CheckFilePath(*m_services.fileChecks, path, title, *m_services.messages, this) ? path : QString();
 }
 
 void Quorvil::SetupToolbars()

@@ -12,6 +12,7 @@
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
 #include "textboard/rules/TextBoardFont.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -67,6 +68,8 @@ public:
     ActionCollection &commands() { return *m_commands; }
     TextBoardFont &textBoardFont() { return m_tbFont; }
     FontMapColors &fontMapColors() { return m_fmColors; }
+    // The services the window runs with, its messages service included.
+    const Services &services() const { return m_services; }
     ViewSettings &views() { return m_views; }
     Toggles &toggles() { return m_toggles; }
     CurrentCustomMap &customMap() { return m_customMap; }
@@ -153,6 +156,8 @@ private:
     MainState m_s;
     TextBoardFont m_tbFont;
     FontMapColors m_fmColors;
+    // The messages' service unless one was handed in: the program's box in the FontMap's colours.
+    MessageBoxService m_messageBoxes{m_fmColors};
     ViewSettings m_views;
     Toggles m_toggles;
     CurrentCustomMap m_customMap;

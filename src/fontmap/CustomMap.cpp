@@ -77,10 +77,10 @@ CellColors colorsOf(Look look)
 } // namespace
 
 void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-                         const CustomMapOpening &opening, QString &saveFolder, const FontMapColors &schemeColors,
+                         const CustomMapOpening &opening, QString &saveFolder,
                          QWidget *parent)
 {
-    CustomMap editor(services, slot, fontEntries, saveFolder, schemeColors, parent);
+    CustomMap editor(services, slot, fontEntries, saveFolder, parent);
     if (opening.path.isEmpty())
         editor.SetupNewCFMap(opening.fontIndex, opening.fontName, opening.fontSize);
     else if (!editor.SetupEditCFMap(opening.path, opening.title, opening.fontIndex, opening.fontName,
@@ -91,10 +91,9 @@ void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, cons
 }
 
 CustomMap::CustomMap(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-                     const QString &saveFolder, const FontMapColors &schemeColors, QWidget *parent)
+                     const QString &saveFolder, QWidget *parent)
     : QDialog(parent)
     , m_services(services)
-    , m_schemeColors(schemeColors)
     , m_slot(slot)
     , m_fontEntries(fontEntries)
     , m_saveFolder(saveFolder)
@@ -202,7 +201,7 @@ bool CustomMap::SetupEditCFMap(const QString &path, const QString &title, int fo
 {
     // The file may have changed since the main window loaded it: it is read and validated
     // afresh, and a map that no longer passes never reaches the editor.
-    const std::optional<CustomMapCells> cells = readCustomMapFile(m_slot, path, m_schemeColors, this);
+    const std::optional<CustomMapCells> cells = readCustomMapFile(m_slot, path, *m_services.messages, this);
     if (!cells)
         return false;
 
@@ -347,7 +346,7 @@ void CustomMap::cmbFontName_Click()
 {
     if (m_c.cmbFontName->currentText() == m_CFMFontName)
         return;
-    if (refuseDamagedChoice(m_c.cmbFontName, m_CFMFontName, *m_services.fonts, m_schemeColors)) {
+    if (refuseDamagedChoice(m_c.cmbFontName, m_CFMFontName, *m_services.fonts, *m_services.messages)) {
         m_CFMFontIndex = m_c.cmbFontName->currentIndex() + 1;
         return;
     }
@@ -464,7 +463,7 @@ bool CustomMap::WriteCFMap(const QString &path)
         QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"),
                                              path, QString(), error, QString(),
                                              QStringLiteral("The file on disk, if there was one, has not been changed.")})),
-                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_schemeColors, this);
+                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, *m_services.messages, this);
         return false;
     }
     m_model.markSaved();
@@ -507,7 +506,7 @@ bool CustomMap::Form_QueryUnload()
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("There are changes pending to be saved"),
                              QStringLiteral("which will be lost if you exit now."), QString(),
                              QStringLiteral("Do you really want to close the Editor?"), QString(), QString()}),
-                QStringLiteral("YN"), messageTitle(" Custom Map Save Warning"), false, 2, m_schemeColors, this);
+                QStringLiteral("YN"), messageTitle(" Custom Map Save Warning"), false, 2, *m_services.messages, this);
         closing = g.gMsgResult;
     }
 

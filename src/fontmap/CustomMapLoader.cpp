@@ -10,20 +10,20 @@
 
 namespace {
 
-void showUnloadable(const QString &path, const FontMapColors &schemeColors, QWidget *window)
+void showUnloadable(const QString &path, Messages &messages, QWidget *window)
 {
     const QString appName = globals().gAppName;
     const QString none;
     QrvlMsgOK({none, path, QStringLiteral("This ") + appName + QStringLiteral(" Custom Map is unloadable."), none,
                QStringLiteral("It has either become corrupt"), QStringLiteral("or has been manually edited."), none,
                appName + QStringLiteral(" cannot load this Map.")},
-              messageTitle(" Custom Map Load Error"), schemeColors, window);
+              messageTitle(" Custom Map Load Error"), messages, window);
 }
 
 } // namespace
 
 std::optional<CustomMapCells> readCustomMapFile(CustomMapFileSlot &slot, const QString &path,
-                                                const FontMapColors &schemeColors, QWidget *window)
+                                                Messages &messages, QWidget *window)
 {
     // The map is validated and used from the same bytes, read once: a file that changes
     // after it was read cannot bring in anything that was not validated.
@@ -32,14 +32,14 @@ std::optional<CustomMapCells> readCustomMapFile(CustomMapFileSlot &slot, const Q
     std::optional<CustomMapCells> cells = bytes ? QcmFormat::parse(*bytes).cells : std::nullopt;
     if (!cells) {
         slot.close();
-        showUnloadable(path, schemeColors, window);
+        showUnloadable(path, messages, window);
     }
     return cells;
 }
 
 CustomMapLoader::CustomMapLoader(FontMapGrid &grid, FontMapState &state, CurrentCustomMap &map,
                                  CustomMapFileSlot &slot, CommonDialog &dialog, CommonDialogProperties &cmnDlg,
-                                 const FontMapColors &schemeColors, QObject *parent)
+                                 Messages &messages, QObject *parent)
     : QObject(parent)
     , m_grid(grid)
     , m_s(state)
@@ -47,13 +47,13 @@ CustomMapLoader::CustomMapLoader(FontMapGrid &grid, FontMapState &state, Current
     , m_slot(slot)
     , m_dialog(dialog)
     , m_cmnDlg(cmnDlg)
-    , m_schemeColors(schemeColors)
+    , m_messages(messages)
 {
 }
 
 void CustomMapLoader::LoadCFMap(const QString &path)
 {
-    const std::optional<CustomMapCells> cells = readCustomMapFile(m_slot, path, m_schemeColors, m_grid.window());
+    const std::optional<CustomMapCells> cells = readCustomMapFile(m_slot, path, m_messages, m_grid.window());
     if (!cells)
         return;
     showMap(*cells);
@@ -94,5 +94,5 @@ void CustomMapLoader::showAlreadyLoaded() const
 {
     const QString none;
     QrvlMsgOK({none, none, none, m_map.path(), none, QStringLiteral("This Custom Map is already loaded.")},
-              messageTitle(" Custom Map Load Error"), m_schemeColors, m_grid.window());
+              messageTitle(" Custom Map Load Error"), m_messages, m_grid.window());
 }

@@ -10,17 +10,17 @@
 class CommonDialog;
 class CurrentCustomMap;
 class CustomMapFileSlot;
-class FontMapColors;
 class FontMapGrid;
 struct CommonDialogProperties;
 class FontMapState;
+class Messages;
 class QWidget;
 
 // Reads the custom map at `path` through the slot and validates it: its cells, with the file
 // left open in the slot; or nothing, after the slot was closed and the load error was shown,
 // when the file cannot be read or holds no valid map (modal over `window`).
 std::optional<CustomMapCells> readCustomMapFile(CustomMapFileSlot &slot, const QString &path,
-                                                const FontMapColors &schemeColors, QWidget *window);
+                                                Messages &messages, QWidget *window);
 
 // Puts custom maps on the FontMap: reads a *.QCM file once through the custom map file slot,
 // validates it and, when it is good, shows its characters in the cells in the FontMap's
@@ -33,7 +33,7 @@ class CustomMapLoader final : public QObject
 
 public:
     CustomMapLoader(FontMapGrid &grid, FontMapState &state, CurrentCustomMap &map, CustomMapFileSlot &slot,
-                    CommonDialog &dialog, CommonDialogProperties &cmnDlg, const FontMapColors &schemeColors,
+                    CommonDialog &dialog, CommonDialogProperties &cmnDlg, Messages &messages,
                     QObject *parent = nullptr);
 
     // Loads the map at `path`; the caller has set CFMOpenPath to it and CFMOpenName to its
@@ -59,5 +59,5 @@ private:
     CustomMapFileSlot &m_slot;
     CommonDialog &m_dialog;
     CommonDialogProperties &m_cmnDlg;
-    const FontMapColors &m_schemeColors;
+    Messages &m_messages;
 };

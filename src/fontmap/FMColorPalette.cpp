@@ -82,11 +82,12 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, cons
 
 } // namespace
 
-FMColorPalette::FMColorPalette(Registry &store, CommonDialog &dialog, const FontMapColors &schemeColors,
-                               QWidget *parent)
+FMColorPalette::FMColorPalette(Registry &store, CommonDialog &dialog, Messages &messages,
+                               const FontMapColors &schemeColors, QWidget *parent)
     : QDialog(parent)
     , m_settings(store)
     , m_dialog(dialog)
+    , m_messages(messages)
     , m_schemeColors(schemeColors)
 {
     setObjectName(QStringLiteral("FMColorPalette"));
@@ -385,14 +386,14 @@ void FMColorPalette::ResetButton_Click()
         QrvlMsg(cr + cr + cr + QStringLiteral("None of the Custom colors or") + cr
                     + QStringLiteral("their names has been changed.") + cr + cr
                     + QStringLiteral("There is nothing to Reset."),
-                QStringLiteral("OK"), kResetTitle, false, 1, m_schemeColors, this);
+                QStringLiteral("OK"), kResetTitle, false, 1, m_messages, this);
         return;
     }
     QrvlMsg(cr + QStringLiteral("This will reset all custom colors and") + cr
                 + QStringLiteral("labels to their original default values.") + cr + cr
                 + QStringLiteral("Continue with Reset?") + cr + cr + QStringLiteral("• Press Yes to Reset Color Blocks.")
                 + cr + QStringLiteral("• Press No to cancel Reset."),
-            QStringLiteral("YN"), kResetTitle, true, 1, m_schemeColors, this);
+            QStringLiteral("YN"), kResetTitle, true, 1, m_messages, this);
     if (g.gMsgResult)
         SetDefaultCustomColors();
     SSTabColor_Click();

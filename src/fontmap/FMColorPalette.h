@@ -12,6 +12,7 @@
 #include <optional>
 
 class ColorGrid;
+class Messages;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -35,8 +36,9 @@ class FMColorPalette final : public QDialog
 
 public:
     // While the colour scheme is on, the containers take the back colour of `schemeColors`, the
-    // main window's FontMap colours, and its messages both colours.
-    FMColorPalette(Registry &store, CommonDialog &dialog, const FontMapColors &schemeColors, QWidget *parent = nullptr);
+    // main window's FontMap colours.
+    FMColorPalette(Registry &store, CommonDialog &dialog, Messages &messages, const FontMapColors &schemeColors,
+                   QWidget *parent = nullptr);
 
     // The shutdown's unload: ends a label edit and saves the custom colours and labels; the
     // owner then destroys the dialog.
@@ -73,6 +75,7 @@ private:
 
     SettingsAccess m_settings;
     CommonDialog &m_dialog;
+    Messages &m_messages;
     CommonDialogProperties m_cmnDlg;
     const FontMapColors &m_schemeColors;
 

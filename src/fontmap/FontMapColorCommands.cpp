@@ -31,10 +31,10 @@ FontMapColorCommands::FontMapColorCommands(FontMapControls &controls, const std:
 
 FontMapColorCommands::~FontMapColorCommands() = default;
 
-void FontMapColorCommands::loadPalette(Registry &store, CommonDialog &dialog, QWidget *owner)
+void FontMapColorCommands::loadPalette(Registry &store, CommonDialog &dialog, Messages &messages, QWidget *owner)
 {
-    m_makePalette = [this, &store, &dialog, owner] {
-        m_palette = std::make_unique<FMColorPalette>(store, dialog, m_colors, owner);
+    m_makePalette = [this, &store, &dialog, &messages, owner] {
+        m_palette = std::make_unique<FMColorPalette>(store, dialog, messages, m_colors, owner);
     };
     afterFirstFrame(owner, this, [this] { ensurePalette(); });
 }

@@ -13,6 +13,7 @@
 class ActionCollection;
 class CommonDialog;
 class FMColorPalette;
+class Messages;
 class QLabel;
 class QWidget;
 class Registry;
@@ -37,7 +38,7 @@ public:
     // Start-up: the palette is made, hidden, and reads the custom colours from the store.
     // Hidden, it shows nothing in the window's first frame, so it is made just after that
     // frame, or before when a colour command or the shutdown needs it (ensurePalette).
-    void loadPalette(Registry &store, CommonDialog &dialog, QWidget *owner);
+    void loadPalette(Registry &store, CommonDialog &dialog, Messages &messages, QWidget *owner);
     void ensurePalette();
     // Shutdown: the palette saves the custom colours and is destroyed.
     void unloadPalette();

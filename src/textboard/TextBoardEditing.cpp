@@ -42,7 +42,7 @@ QString text(const char *s)
 
 TextBoardEditing::TextBoardEditing(TextBoardEdit &view, const TextBoardCounterControls &counters, ToolBar &editBar,
                                    TextBoardState &state, ActionCollection &commands, Clipboard &clipboard,
-                                   FindCommands &find, TextBoardFont &font, const FontMapColors &schemeColors,
+                                   FindCommands &find, TextBoardFont &font, Messages &messages,
                                    QObject *parent)
     : QObject(parent)
     , m_view(view)
@@ -53,7 +53,7 @@ TextBoardEditing::TextBoardEditing(TextBoardEdit &view, const TextBoardCounterCo
     , m_clipboard(clipboard)
     , m_find(find)
     , m_font(font)
-    , m_schemeColors(schemeColors)
+    , m_messages(messages)
 {
     connect(&m_view, &TextBoardEdit::Change, this, &TextBoardEditing::TextBoard_Change);
     connect(&m_view, &TextBoardEdit::keyReleased, this, &TextBoardEditing::TextBoard_KeyUp);
@@ -143,7 +143,7 @@ void TextBoardEditing::EditPaste_Click()
     if (PasteRoom::boardIsFull(m_view.length(), m_view.SelLength(), m_s.TBMaxLength())) {
         QrvlMsg(cr(4) + QStringLiteral("Paste operation cannot be completed successfully.") + cr()
                     + QStringLiteral("The TextBoard is already filled to it's capacity."),
-                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_schemeColors, m_view.window());
+                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_messages, m_view.window());
         return;
     }
     // The Paste state may be older than the clipboard's content: with no text there,
@@ -164,7 +164,7 @@ void TextBoardEditing::EditPaste_Click()
                 + QStringLiteral("A partial paste upto the limit of the TextBoard is possible.") + cr(2)
                 + QStringLiteral("Continue Paste?") + cr() + QStringLiteral("• Press Yes to paste partial string.")
                 + cr() + QStringLiteral("• Press No to cancel paste."),
-            QStringLiteral("YN"), messageTitle(" TextBoard Limit Warning"), false, 1, m_schemeColors, m_view.window());
+            QStringLiteral("YN"), messageTitle(" TextBoard Limit Warning"), false, 1, m_messages, m_view.window());
     if (globals().gMsgResult)
         pasteText(PasteRoom::partialText(pasted, room));
 }
@@ -228,7 +228,7 @@ void TextBoardEditing::pasteText(const QString &pasted)
                     + QStringLiteral("because of memory constraints.") + cr(2)
                     + QStringLiteral("You may try to reduce the size of the") + cr()
                     + QStringLiteral("string on Windows Clipboard and try again."),
-                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_schemeColors, m_view.window());
+                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_messages, m_view.window());
         return;
     }
     UpdateEditCommands();

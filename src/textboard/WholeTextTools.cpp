@@ -31,7 +31,6 @@ WholeTextTools::WholeTextTools(TextBoardDocument &document, TextBoardEdit &view,
     , m_editing(parts.editing)
     , m_font(parts.font)
     , m_toggles(parts.toggles)
-    , m_schemeColors(parts.schemeColors)
 {
     commands.onTriggered(QStringLiteral("ToolsCopy"), this, &WholeTextTools::ToolsCopy_Click);
     commands.onTriggered(QStringLiteral("ToolsCut"), this, &WholeTextTools::ToolsCut_Click);
@@ -55,7 +54,7 @@ void WholeTextTools::confirmClipboard(const char *boxTitle, const char *done)
     if (!m_toggles.isOn(Toggles::CopyConfirmation))
         return;
     QrvlMsg(QStringLiteral("\r\r\r\r") + QLatin1String(done), QStringLiteral("OK"), messageTitle(boxTitle), true, 1,
-            m_schemeColors, m_view.window());
+            *m_services.messages, m_view.window());
     m_toggles.set(Toggles::CopyConfirmation, !globals().gMsgDontDisplay);
 }
 
@@ -80,7 +79,7 @@ bool WholeTextTools::confirmUnload()
                        QStringLiteral("You will lose these changes by unloading the TextBoard now."), QString(),
                        QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
                        QStringLiteral("• Press No to cancel operation.")}),
-                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, m_schemeColors, m_view.window());
+                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, *m_services.messages, m_view.window());
         return g.gMsgResult;
     }
     if (!m_toggles.isOn(Toggles::OverwriteWarning))
@@ -89,7 +88,7 @@ bool WholeTextTools::confirmUnload()
                    QStringLiteral("You will lose this text by unloading the TextBoard now."), QString(),
                    QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
                    QStringLiteral("• Press No to cancel operation.")}),
-            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, m_schemeColors, m_view.window());
+            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, *m_services.messages, m_view.window());
     m_toggles.set(Toggles::OverwriteWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
 }
@@ -128,5 +127,5 @@ void WholeTextTools::PrintTextBoard()
         return;
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("The TextBoard contents could not be printed."), QString(),
                    QStringLiteral("Please check the printer and try again.")}),
-            QStringLiteral("OK"), messageTitle(" Print Error"), false, 1, m_schemeColors, m_view.window());
+            QStringLiteral("OK"), messageTitle(" Print Error"), false, 1, *m_services.messages, m_view.window());
 }

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class ActionCollection;
-class FontMapColors;
 class TextBoardDocument;
 class TextBoardEdit;
 class TextBoardEditing;
@@ -29,8 +28,6 @@ public:
         TextBoardEditing &editing;
         TextBoardFont &font;
         Toggles &toggles;
-        // The main window's FontMap colours, which its messages take under the colour scheme.
-        const FontMapColors &schemeColors;
     };
 
     // Runs ToolsCopy, ToolsCut, ToolsClear and ToolsPrint.
@@ -69,5 +66,4 @@ private:
     TextBoardEditing &m_editing;
     TextBoardFont &m_font;
     Toggles &m_toggles;
-    const FontMapColors &m_schemeColors;
 };

@@ -52,6 +52,7 @@ OptionsDialog::OptionsDialog(const Services &services, FMColorPalette &palette, 
     : QDialog(parent)
     , m_settings(*services.registry)
     , m_schemeColors(schemeColors)
+    , m_messages(*services.messages)
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Default Options"));
@@ -72,7 +73,7 @@ void OptionsDialog::Form_Load(const Services &services, FMColorPalette &palette)
     m_textBoard = std::make_unique<OptionsTextBoardTab>(m_c, *m_samples, *services.fonts, *services.dialog, m_cmnDlg,
                                                         m_settings, m_schemeColors, this);
     m_fontMap = std::make_unique<OptionsFontMapTab>(m_c, *m_samples, palette, *services.dialog, m_cmnDlg, m_settings,
-                                                    m_schemeColors);
+                                                    m_messages);
     m_views = std::make_unique<OptionsViewsTab>(m_c, *m_samples);
     connect(m_c.cmdOK, &QPushButton::clicked, this, &OptionsDialog::cmdOK_Click);
     connect(m_c.cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cmdCancel_Click);
@@ -243,7 +244,7 @@ void OptionsDialog::cmdOK_Click()
                             app + QStringLiteral(" default settings."), QString(),
                             QStringLiteral("Press the 'Set' button after making changes.")}
                     .join(cr()),
-                QStringLiteral("OK"), messageTitle(" User input Error"), false, 1, m_schemeColors, this);
+                QStringLiteral("OK"), messageTitle(" User input Error"), false, 1, m_messages, this);
         return;
     }
     SaveOptDefaults(values);
@@ -251,7 +252,7 @@ void OptionsDialog::cmdOK_Click()
                         QStringLiteral("Changes made in ") + app + QStringLiteral(" default settings"),
                         QStringLiteral("will take effect the next time ") + app + QStringLiteral(" starts.")}
                 .join(cr()),
-            QStringLiteral("OK"), messageTitle(" Default Settings Changed"), false, 1, m_schemeColors, this);
+            QStringLiteral("OK"), messageTitle(" Default Settings Changed"), false, 1, m_messages, this);
     accept();
 }
 

@@ -12,6 +12,7 @@
 
 class FMColorPalette;
 class FontMapColors;
+class Messages;
 class OptionsFontMapTab;
 class OptionsSamples;
 class OptionsTextBoardTab;
@@ -60,7 +61,8 @@ private:
     QList<QList<QWidget *>> tabStops(int tab) const;
 
     SettingsAccess m_settings;
-    const FontMapColors &m_schemeColors;
+    const FontMapColors &m_schemeColors;  // the colour picker's, under the colour scheme
+    Messages &m_messages;
     CommonDialogProperties m_cmnDlg;  // CmnDlg: the font dialog and the open dialog
     OptionsControls m_c;
     std::unique_ptr<OptionsSamples> m_samples;

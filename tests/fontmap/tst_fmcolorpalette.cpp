@@ -10,6 +10,7 @@
 #include "platform/fakes/MemoryRegistry.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
+#include "widgets/MessageBoxService.h"
 #include "widgets/Twips.h"
 
 #include <QLabel>
@@ -33,6 +34,7 @@ struct Palette
     FakeCommonDialog dialog;
     // The colours of the main window's FontMap; at first the designed ones.
     FontMapColors mapColors;
+    MessageBoxService messages{mapColors};
     std::unique_ptr<FMColorPalette> form;
 
     Palette()
@@ -45,7 +47,7 @@ struct Palette
 
     FMColorPalette &load()
     {
-        form = std::make_unique<FMColorPalette>(store, dialog, mapColors);
+        form = std::make_unique<FMColorPalette>(store, dialog, messages, mapColors);
         return *form;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
 #include "textboard/TBColorPicker.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QApplication>
 
@@ -34,7 +35,8 @@ int main(int argc, char **argv)
     SettingsAccess settings(store);
     CustomColors::save(settings, CustomColors::defaults());
     FakeCommonDialog dialog;
-    FMColorPalette palette(store, dialog, designed);
+    MessageBoxService messages(designed);
+    FMColorPalette palette(store, dialog, messages, designed);
     const int tab = args.value(2, QStringLiteral("1")).toInt();
     const int indexes[] = {26, 8, 10};
     g.gPaletteRef = tab;

@@ -15,6 +15,7 @@
 #include "platform/fakes/MemoryRegistry.h"
 #include "tools/OptionsDialog.h"
 #include "tools/rules/OptionDefaults.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -47,7 +48,9 @@ int main(int argc, char **argv)
     services.codePage = &codePage;
     services.dialog = &dialog;
     const FontMapColors designed;
-    FMColorPalette palette(store, dialog, designed);
+    MessageBoxService messages(designed);
+    services.messages = &messages;
+    FMColorPalette palette(store, dialog, messages, designed);
     OptionsDialog options(services, palette, designed);
     options.findChild<QTabWidget *>(QStringLiteral("SSTabOption"))
         ->setCurrentIndex(app.arguments().value(1, QStringLiteral("0")).toInt());
