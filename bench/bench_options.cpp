@@ -5,8 +5,9 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
-#include "fontmap/FMColorPalette.h"
+#include "fontmap/rules/CustomColorState.h"
 #include "fontmap/rules/CustomColors.h"
+#include "fontmap/rules/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FileRegistry.h"
 #include "platform/FontSubstitute.h"
@@ -40,7 +41,7 @@ private:
     const FontMapColors m_fontMapColors;
     MessageBoxService m_messages{m_fontMapColors};
     Services m_services;
-    std::unique_ptr<FMColorPalette> m_palette;
+    std::unique_ptr<CustomColorState> m_customColors;
 };
 
 void BenchOptions::initTestCase()
@@ -59,16 +60,16 @@ void BenchOptions::initTestCase()
     m_services.codePage = &m_codePage;
     m_services.dialog = &m_dialog;
     m_services.messages = &m_messages;
-    m_palette = std::make_unique<FMColorPalette>(*m_store, m_dialog, m_messages, m_fontMapColors);
+    m_customColors = std::make_unique<CustomColorState>(*m_store);
     globals().gAppName = QStringLiteral("Quorvil");
     // The font catalogue is read once per run of the program, before any dialog opens.
-    OptionsDialog warm(m_services, *m_palette, m_fontMapColors);
+    OptionsDialog warm(m_services, *m_customColors, m_fontMapColors);
 }
 
 void BenchOptions::open()
 {
     QBENCHMARK {
-        OptionsDialog options(m_services, *m_palette, m_fontMapColors);
+        OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
         options.show();
         QCoreApplication::processEvents();
     }
@@ -76,7 +77,7 @@ void BenchOptions::open()
 
 void BenchOptions::set()
 {
-    OptionsDialog options(m_services, *m_palette, m_fontMapColors);
+    OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
     QCheckBox *copyDialog = options.controls().ODisplayCD;
     QBENCHMARK {
         copyDialog->click();
@@ -87,7 +88,7 @@ void BenchOptions::set()
 // The dialog's own part of Set: the change test's values and the writes, into a store in memory.
 void BenchOptions::setWithoutTheDisk()
 {
-    OptionsDialog options(m_services, *m_palette, m_fontMapColors);
+    OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
     QCheckBox *copyDialog = options.controls().ODisplayCD;
     MemoryRegistry memory;
     for (const QString &key : SettingsLayout::keys())

@@ -19,7 +19,6 @@
 #include "fontmap/CustomMap.h"
 #include "fontmap/CustomMapCommands.h"
 #include "fontmap/CustomMapLoader.h"
-#include "fontmap/FMColorPalette.h"
 #include "fontmap/FontChoice.h"
 #include "fontmap/FontMapColorCommands.h"
 #include "fontmap/FontMapCommands.h"
@@ -308,11 +307,8 @@ void Quorvil::wireParts()
 void Quorvil::ToolsOpt_Click()
 {
     // The dialog sets the defaults for the next start; nothing of the running window changes.
-    m_fmColorCommands->ensurePalette();
-    if (FMColorPalette *palette = m_fmColorCommands->palette()) {
-        OptionsDialog options(m_services, *palette, m_fmColors, this);
-        execModal(options);
-    }
+    OptionsDialog options(m_services, m_customColors, m_fmColors, this);
+    execModal(options);
 }
 
 void Quorvil::runCommand(const QString &name)
@@ -465,7 +461,7 @@ void Quorvil::Form_Load()
     m_tbFormat->ApplyTBFont();
     if (m_s.AbortStartup)
         return EndProgram();
-    m_fmColorCommands->loadPalette(*m_services.registry, *m_services.dialog, *m_services.messages, this);
+    m_fmColorCommands->loadPalette(m_customColors, *m_services.dialog, *m_services.messages, this);
     UpdateFMapSize();
     ApplyTBSettings();
     ApplyViewSettings();

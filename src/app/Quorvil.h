@@ -6,6 +6,7 @@
 #include "app/rules/Toggles.h"
 #include "core/Settings.h"
 #include "fontmap/rules/CurrentCustomMap.h"
+#include "fontmap/rules/CustomColorState.h"
 #include "fontmap/rules/FontMapColors.h"
 #include "fontmap/rules/ViewSettings.h"
 #include "platform/CommonDialog.h"
@@ -68,6 +69,7 @@ public:
     ActionCollection &commands() { return *m_commands; }
     TextBoardFont &textBoardFont() { return m_tbFont; }
     FontMapColors &fontMapColors() { return m_fmColors; }
+    CustomColorState &customColors() { return m_customColors; }
     // The services the window runs with, its messages service included.
     const Services &services() const { return m_services; }
     ViewSettings &views() { return m_views; }
@@ -158,6 +160,8 @@ private:
     FontMapColors m_fmColors;
     // The messages' service unless one was handed in: the program's box in the FontMap's colours.
     MessageBoxService m_messageBoxes{m_fmColors};
+    // The custom colours, which the colour palettes edit and the Options dialog's shows.
+    CustomColorState m_customColors{*m_services.registry};
     ViewSettings m_views;
     Toggles m_toggles;
     CurrentCustomMap m_customMap;

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 // The two colour buttons, one family.
@@ -38,13 +40,14 @@ QString text(const char *t)
 
 } // namespace
 
-OptionsFontMapTab::OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples, FMColorPalette &palette,
+OptionsFontMapTab::OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples,
+                                     std::function<FMColorPalette &()> palette,
                                      CommonDialog &dialog, CommonDialogProperties &cmnDlg, SettingsAccess &settings,
                                      Messages &messages, QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_samples(samples)
-    , m_palette(palette)
+    , m_palette(std::move(palette))
     , m_dialog(dialog)
     , m_cmnDlg(cmnDlg)
     , m_settings(settings)
@@ -123,7 +126,7 @@ void OptionsFontMapTab::changeColor(Which which)
 {
     const ColorMember &member = kMembers[which];
     const std::optional<FontMapColors::Choice> choice =
-        pickPaletteColor(m_palette, m_colors[which], text(member.caption), false);
+        pickPaletteColor(m_palette(), m_colors[which], text(member.caption), false);
     if (!choice)
         return;
     m_colors[which] = *choice;

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class CommonDialog;
 class FMColorPalette;
 class Messages;
@@ -24,9 +26,9 @@ class OptionsFontMapTab final : public QObject
     Q_DISABLE_COPY_MOVE(OptionsFontMapTab)
 
 public:
-    // `palette` is the program's FontMap colour palette; the open dialog is `cmnDlg` shown by
-    // `dialog`.
-    OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples, FMColorPalette &palette,
+    // `palette` gives the FontMap colour palette the colour buttons show; the open dialog is
+    // `cmnDlg` shown by `dialog`.
+    OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples, std::function<FMColorPalette &()> palette,
                       CommonDialog &dialog, CommonDialogProperties &cmnDlg, SettingsAccess &settings,
                       Messages &messages, QObject *parent = nullptr);
 
@@ -48,7 +50,7 @@ private:
 
     OptionsControls &m_c;
     OptionsSamples &m_samples;
-    FMColorPalette &m_palette;
+    std::function<FMColorPalette &()> m_palette;
     CommonDialog &m_dialog;
     CommonDialogProperties &m_cmnDlg;
     SettingsAccess &m_settings;

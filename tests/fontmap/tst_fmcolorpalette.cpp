@@ -5,6 +5,7 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
+#include "fontmap/rules/CustomColorState.h"
 #include "fontmap/rules/FontMapColors.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
@@ -35,6 +36,7 @@ struct Palette
     // The colours of the main window's FontMap; at first the designed ones.
     FontMapColors mapColors;
     MessageBoxService messages{mapColors};
+    std::unique_ptr<CustomColorState> customColors;
     std::unique_ptr<FMColorPalette> form;
 
     Palette()
@@ -47,7 +49,10 @@ struct Palette
 
     FMColorPalette &load()
     {
-        form = std::make_unique<FMColorPalette>(store, dialog, messages, mapColors);
+        form.reset();
+        // As at a start: the custom colours are read from the store afresh.
+        customColors = std::make_unique<CustomColorState>(store);
+        form = std::make_unique<FMColorPalette>(*customColors, dialog, messages, mapColors);
         return *form;
     }
 

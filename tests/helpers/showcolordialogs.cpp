@@ -5,6 +5,7 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
+#include "fontmap/rules/CustomColorState.h"
 #include "platform/PlatformSetup.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
@@ -36,7 +37,8 @@ int main(int argc, char **argv)
     CustomColors::save(settings, CustomColors::defaults());
     FakeCommonDialog dialog;
     MessageBoxService messages(designed);
-    FMColorPalette palette(store, dialog, messages, designed);
+    CustomColorState customColors(store);
+    FMColorPalette palette(customColors, dialog, messages, designed);
     const int tab = args.value(2, QStringLiteral("1")).toInt();
     const int indexes[] = {26, 8, 10};
     g.gPaletteRef = tab;

@@ -4,8 +4,9 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
-#include "fontmap/FMColorPalette.h"
+#include "fontmap/rules/CustomColorState.h"
 #include "fontmap/rules/CustomColors.h"
+#include "fontmap/rules/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FontSubstitute.h"
 #include "platform/FtCodePage.h"
@@ -50,8 +51,8 @@ int main(int argc, char **argv)
     const FontMapColors designed;
     MessageBoxService messages(designed);
     services.messages = &messages;
-    FMColorPalette palette(store, dialog, messages, designed);
-    OptionsDialog options(services, palette, designed);
+    CustomColorState customColors(store);
+    OptionsDialog options(services, customColors, designed);
     options.findChild<QTabWidget *>(QStringLiteral("SSTabOption"))
         ->setCurrentIndex(app.arguments().value(1, QStringLiteral("0")).toInt());
     options.exec();
