@@ -160,7 +160,7 @@ private:
     FontMapColors m_fmColors;
     // The messages' service unless one was handed in: the program's box in the FontMap's colours.
     MessageBoxService m_messageBoxes{m_fmColors};
-    // The custom colours, which the colour palettes edit and the Options dialog's shows.
+    // The custom colours, which every colour palette edits (the FontMap's and the Options dialog's).
     CustomColorState m_customColors{*m_services.registry};
     ViewSettings m_views;
     Toggles m_toggles;
