@@ -5,9 +5,9 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
-#include "fontmap/rules/CustomColorState.h"
-#include "fontmap/rules/CustomColors.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fontmap/CustomColorState.h"
+#include "rules/fontmap/CustomColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FileRegistry.h"
 #include "platform/FontSubstitute.h"
@@ -16,7 +16,7 @@
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
 #include "tools/OptionsDialog.h"
-#include "tools/rules/OptionDefaults.h"
+#include "rules/tools/OptionDefaults.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QCheckBox>

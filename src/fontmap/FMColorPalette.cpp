@@ -2,9 +2,9 @@
 
 #include "core/ColorGridMoves.h"
 #include "core/GlobalDeclarations.h"
-#include "fontmap/rules/CustomColorState.h"
-#include "fontmap/rules/FontMapColors.h"
-#include "fontmap/rules/PaletteCells.h"
+#include "rules/fontmap/CustomColorState.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fontmap/PaletteCells.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ColorValue.h"
-#include "fontmap/rules/CustomColors.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fontmap/CustomColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/CommonDialog.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "widgets/Message.h"
 
 #include "core/GlobalDeclarations.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/Messages.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"

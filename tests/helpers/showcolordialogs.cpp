@@ -5,7 +5,7 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
-#include "fontmap/rules/CustomColorState.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "platform/PlatformSetup.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
