@@ -193,8 +193,9 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
         m_c, m_s.fontMap, *m_commands, m_customMap,
         CustomMapCommands::Parts{*m_cfmLoader, *m_fontMap, m_cfmSlot, m_s.CFMRUList});
     m_tools = new ToolWindows(*m_commands, m_services, m_tbFont, *m_fontChoice, *m_tbFormat, m_fmColors, this);
-    m_layout = std::make_unique<MainLayout>(*this, m_c, m_s, *m_commands, *m_services.display);
-    m_sizing = std::make_unique<FontMapSizing>(*this, m_c, m_s, *m_commands, *m_services.display, *m_layout, m_views);
+    const MainWindowParts windowParts(*this, m_c, m_s, *m_commands, *m_services.display);
+    m_layout = std::make_unique<MainLayout>(windowParts);
+    m_sizing = std::make_unique<FontMapSizing>(windowParts, *m_layout, m_views);
     m_mapViews = std::make_unique<FontMapViews>(m_c, m_views, *m_commands, *m_c.menu);
     m_onScreen = std::make_unique<WindowOnScreen>(*this, *qobject_cast<QScrollArea *>(centralWidget()),
                                                   *m_services.display);
