@@ -19,6 +19,7 @@
 #include "core/GlobalDeclarations.h"
 #include "fontmap/CustomMap.h"
 #include "fontmap/CustomMapCommands.h"
+#include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FMColorPalette.h"
 #include "fontmap/FontChoice.h"
@@ -190,8 +191,8 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
                                  }});
     m_settingsBinding = std::make_unique<MainWindowSettings>(MainWindowSettings::Parts{
         m_s, m_c, *m_tbFormat, m_tbFont, *m_document, m_fmColors, m_views, m_toggles, *m_recentFiles});
-    m_cfmLoader = std::make_unique<CustomMapLoader>(*m_c.FMapContainer, m_s.fontMap, m_customMap, m_cfmSlot,
-                                                    *m_services.dialog, m_cmnDlg, m_fmColors);
+    m_cfmFiles = std::make_unique<CustomMapFiles>(m_cfmSlot, *m_services.dialog, m_cmnDlg, m_fmColors);
+    m_cfmLoader = std::make_unique<CustomMapLoader>(*m_c.FMapContainer, m_s.fontMap, m_customMap, *m_cfmFiles);
     m_customMaps = std::make_unique<CustomMapCommands>(
         m_c, m_s.fontMap, *m_commands, m_customMap,
         CustomMapCommands::Parts{*m_cfmLoader, *m_fontMap, m_cfmSlot, m_s.CFMRUList});

@@ -21,6 +21,7 @@
 
 class ActionCollection;
 class CustomMapCommands;
+class CustomMapFiles;
 class CustomMapLoader;
 class FindCommands;
 class FontChoice;
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
     std::unique_ptr<MainWindowSettings> m_settingsBinding;
     CustomMapFileSlot m_cfmSlot;  // shared with the custom map editor
+    std::unique_ptr<CustomMapFiles> m_cfmFiles;
     std::unique_ptr<CustomMapLoader> m_cfmLoader;
     std::unique_ptr<CustomMapCommands> m_customMaps;
     ToolWindows *m_tools = nullptr;  // owned by the window

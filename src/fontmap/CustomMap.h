@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontmap/CustomMapControls.h"
+#include "fontmap/CustomMapFiles.h"
 #include "fontmap/rules/FontListEntry.h"
 #include "fontmap/rules/Charset.h"
 #include "fontmap/rules/CustomMapModel.h"
@@ -122,11 +123,11 @@ private:
 
     Services m_services;
     const FontMapColors &m_schemeColors;
-    CustomMapFileSlot &m_slot;
     FontListEntries m_fontEntries;
     CustomMapControls m_c;
     CustomMapModel m_model;
     CommonDialogProperties m_cmnDlg;
+    CustomMapFiles m_files;
 
     bool m_MapSaved = false;
     bool m_EditMode = false;

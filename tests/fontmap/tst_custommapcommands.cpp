@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "core/SettingsLayout.h"
+#include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
 #include "fontmap/rules/CurrentCustomMap.h"
@@ -477,7 +478,8 @@ void TestCustomMapCommands::symbolFontCaptions()
     FakeCommonDialog dialog;
     CommonDialogProperties cmnDlg;
     const FontMapColors designed;
-    CustomMapLoader loader(grid, state, map, slot, dialog, cmnDlg, designed);
+    CustomMapFiles files(slot, dialog, cmnDlg, designed);
+    CustomMapLoader loader(grid, state, map, files);
     const QString path = writeMap(*m_dir, QStringLiteral("Symbols.qcm"));
     state.setCFMOpenPath(path);
     state.setCFMOpenName(QStringLiteral("Symbols.qcm"));
