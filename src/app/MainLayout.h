@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainWindowParts.h"
-#include "app/rules/LayoutRules.h"
+#include "rules/app/LayoutRules.h"
 
 #include <QObject>
 #include <QString>

@@ -2,14 +2,14 @@
 
 #include "app/QuorvilControls.h"
 #include "app/RecentFilesMenu.h"
-#include "app/rules/MainState.h"
-#include "app/rules/RecentFiles.h"
-#include "app/rules/Toggles.h"
-#include "fontmap/rules/FontMapColors.h"
-#include "fontmap/rules/ViewSettings.h"
+#include "rules/app/MainState.h"
+#include "rules/app/RecentFiles.h"
+#include "rules/app/Toggles.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fontmap/ViewSettings.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardFormat.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "widgets/CoolBar.h"
 
 namespace {

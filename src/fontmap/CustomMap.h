@@ -2,9 +2,9 @@
 
 #include "fontmap/CustomMapControls.h"
 #include "fontmap/CustomMapFiles.h"
-#include "fontmap/rules/FontListEntry.h"
-#include "fontmap/rules/Charset.h"
-#include "fontmap/rules/CustomMapModel.h"
+#include "rules/fonts/FontListEntry.h"
+#include "rules/fonts/Charset.h"
+#include "rules/fontmap/CustomMapModel.h"
 #include "platform/CommonDialog.h"
 
 #include <QDialog>

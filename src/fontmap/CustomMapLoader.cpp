@@ -2,8 +2,8 @@
 
 #include "fontmap/CustomMapFiles.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/CurrentCustomMap.h"
-#include "fontmap/rules/FontMapState.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fontmap/FontMapState.h"
 #include "platform/CommonDialog.h"
 
 CustomMapLoader::CustomMapLoader(FontMapGrid &grid, FontMapState &state, CurrentCustomMap &map,

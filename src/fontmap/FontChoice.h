@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fontmap/FontEnumeration.h"
-#include "fontmap/rules/FontListEntry.h"
+#include "rules/fonts/FontListEntry.h"
 #include "widgets/FontNameBox.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fontmap/rules/Charset.h"
-#include "fontmap/rules/MapSizeSteps.h"
+#include "rules/fonts/Charset.h"
+#include "rules/fonts/MapSizeSteps.h"
 #include "widgets/FontMapCells.h"
 
 #include <QFont>

@@ -3,8 +3,8 @@
 #include "platform/FileReplace.h"
 #include "platform/ReadOnlyFile.h"
 
-#include "textboard/rules/RtfReader.h"
-#include "textboard/rules/RtfWriter.h"
+#include "rules/textboard/RtfReader.h"
+#include "rules/textboard/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "textboard/TextBoardLayout.h"
-#include "textboard/rules/TextBoardBuffer.h"
+#include "rules/textboard/TextBoardBuffer.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

@@ -4,7 +4,7 @@
 #include "core/QBColors.h"
 #include "core/Settings.h"
 #include "fontmap/FontChoice.h"
-#include "fontmap/rules/FontSizeRules.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"

@@ -1,7 +1,7 @@
 #include "textboard/WholeTextTools.h"
 
-#include "app/rules/ProductInfo.h"
-#include "app/rules/Toggles.h"
+#include "rules/app/ProductInfo.h"
+#include "rules/app/Toggles.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
@@ -11,8 +11,8 @@
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardEditing.h"
 #include "textboard/TextBoardFiles.h"
-#include "textboard/rules/ClipboardText.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/ClipboardText.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 

@@ -10,7 +10,7 @@
 #include "support/WhenModal.h"
 
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 #include "textboard/TextBoardEdit.h"
 #include "tools/ExtendedCharPanel.h"
 #include "tools/FontMapSampleRow.h"

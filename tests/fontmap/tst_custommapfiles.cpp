@@ -7,7 +7,7 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/CustomMapFiles.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/QcmFile.h"
 #include "platform/fakes/FakeCommonDialog.h"
 

@@ -4,7 +4,7 @@
 #include "support/TestMain.h"
 
 #include "textboard/RichTextBox.h"
-#include "textboard/rules/RtfReader.h"
+#include "rules/textboard/RtfReader.h"
 
 #include <QDir>
 #include <QFile>
