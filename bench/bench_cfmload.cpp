@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 
+#include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
 #include "rules/fontmap/CurrentCustomMap.h"
@@ -57,7 +58,8 @@ void BenchCustomMapLoad::LoadCFMap()
     CommonDialogProperties cmnDlg;
     const FontMapColors designed;
     MessageBoxService messages(designed);
-    CustomMapLoader loader(grid, state, map, slot, dialog, cmnDlg, messages);
+    CustomMapFiles files(slot, dialog, cmnDlg, messages);
+    CustomMapLoader loader(grid, state, map, files);
     int turn = 0;
     QBENCHMARK {
         const QString &path = paths[turn++ % 2];

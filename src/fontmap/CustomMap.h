@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontmap/CustomMapControls.h"
+#include "fontmap/CustomMapFiles.h"
 #include "rules/fonts/FontListEntry.h"
 #include "rules/fonts/Charset.h"
 #include "rules/fontmap/CustomMapModel.h"
@@ -120,11 +121,11 @@ private:
     void showMove(int from, QPushButton *again, QPushButton *back);
 
     Services m_services;
-    CustomMapFileSlot &m_slot;
     FontListEntries m_fontEntries;
     CustomMapControls m_c;
     CustomMapModel m_model;
     CommonDialogProperties m_cmnDlg;
+    CustomMapFiles m_files;
 
     bool m_MapSaved = false;
     bool m_EditMode = false;
