@@ -155,14 +155,16 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     setObjectName(QStringLiteral("Quorvil"));
     Form_Initialize();
     m_commands = new ActionCollection(this);
-    m_c = buildQuorvilControls(this, *m_commands);
+    m_document = new TextBoardDocument;
+    m_c = buildQuorvilControls(this, *m_commands, *m_document);
+    // The window's last child, so that it outlives the TextBoard that shows it.
+    m_document->setParent(this);
     m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, m_fmColors, this);
     m_fontMap = std::make_unique<FontMapCommands>(m_c, m_s.fontMap, m_fmColors, m_views);
     m_fmColorCommands =
         std::make_unique<FontMapColorCommands>(m_c, m_c.SampleText, m_s.fontMap, m_fmColors, *m_commands);
     m_fontChoice = std::make_unique<FontChoice>(m_c, m_s.fontMap, m_services, m_tbFont, m_fmColors);
     TextBoardEdit &board = *m_c.TextBoard;
-    m_document = std::make_unique<TextBoardDocument>(board);
     m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, m_fmColors);
     m_editing = std::make_unique<TextBoardEditing>(board, m_c, *m_c.TextEditTB, m_s.textBoard, *m_commands,
                                                    *m_services.clipboard, *m_find, m_tbFont, m_fmColors);
