@@ -13,6 +13,7 @@
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextFile.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
@@ -200,13 +201,13 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
     switch (type) {
     case FileType::Txt:
         // The file's bytes as their Windows-1252 characters: each stands for its code.
-        if (!rtf.LoadFile(path, RichTextBox::FileKind::PlainText)) {
+        if (!RichTextFile(rtf).LoadFile(path, RichTextFile::Kind::PlainText)) {
             showInvalidFile();
             return false;
         }
         return true;
     case FileType::Quf: {
-        if (!rtf.LoadFile(path, RichTextBox::FileKind::Rtf)) {
+        if (!RichTextFile(rtf).LoadFile(path, RichTextFile::Kind::Rtf)) {
             showInvalidFile();
             return false;
         }
@@ -405,18 +406,19 @@ void TextBoardFiles::FileSave_Click()
     }
 
     RichTextBox &rtf = m_document.TextBoardRTF();
+    RichTextFile file(rtf);
     bool saved = false;
     if (fileTitle.toUpper().endsWith(QLatin1String("TXT"))) {
         rtf.setText(m_document.Text());
-        saved = rtf.SaveFile(path, RichTextBox::FileKind::PlainText, m_font.charset());
+        saved = file.SaveFile(path, RichTextFile::Kind::PlainText, m_font.charset());
     } else {
         CopyTBFormatToRTF(true);
-        saved = rtf.SaveFile(path, RichTextBox::FileKind::Rtf);
+        saved = file.SaveFile(path, RichTextFile::Kind::Rtf);
     }
     if (!saved) {
         // Nothing was written over the old file; the board still holds unsaved text.
         m_s.setFontChangedOnLoad(fontChangedBefore);
-        showSaveFailure(path, rtf.errorString());
+        showSaveFailure(path, file.errorString());
         return;
     }
 

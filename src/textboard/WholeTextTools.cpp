@@ -7,6 +7,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/Services.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextPrint.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardEditing.h"
@@ -124,7 +125,7 @@ void WholeTextTools::PrintTextBoard()
         return;
     // The whole text is printed, whatever the dialog's range says.
     m_files.CopyTBFormatToRTF(true);
-    if (m_document.TextBoardRTF().SelPrint(*d.hDC))
+    if (SelPrint(m_document.TextBoardRTF(), *d.hDC))
         return;
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("The TextBoard contents could not be printed."), QString(),
                    QStringLiteral("Please check the printer and try again.")}),
