@@ -166,8 +166,8 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     m_fontChoice = std::make_unique<FontChoice>(m_c, m_s.fontMap, m_services, m_tbFont, m_fmColors);
     TextBoardEdit &board = *m_c.TextBoard;
     m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, m_fmColors);
-    m_editing = std::make_unique<TextBoardEditing>(board, m_c, *m_c.TextEditTB, m_s.textBoard, *m_commands,
-                                                   *m_services.clipboard, *m_find, m_tbFont, m_fmColors);
+    m_editing = std::make_unique<TextBoardEditing>(*m_document, board, m_c, m_s.textBoard, *m_commands,
+                                                   *m_services.clipboard, m_fmColors);
     m_tbFormat = std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, *m_fontChoice,
                                                    m_services, m_cmnDlg);
     m_textColor =
@@ -269,7 +269,15 @@ void Quorvil::wireParts()
     connect(m_tbFormat.get(), &TextBoardFormat::boardFontChanged, m_fontMap.get(), &FontMapCommands::followBoardFont);
     connect(m_tbFormat.get(), &TextBoardFormat::boardFontChanged, m_fullScreen.get(),
             &FullScreenPreview::followBoardFont);
-    connect(m_fontMap.get(), &FontMapCommands::characterClicked, m_editing.get(), &TextBoardEditing::typeCharacter);
+    // A click on the FontMap types into the find box when that had the focus last.
+    connect(m_fontMap.get(), &FontMapCommands::characterClicked, this, [this](const QString &character) {
+        if (!m_find->typeCharacter(character))
+            m_editing->typeCharacter(character);
+    });
+    connect(m_editing.get(), &TextBoardEditing::boardEmptied, this, [this] {
+        if (m_find->isFrameShown())
+            m_find->CloseFindButton_Click();
+    });
     connect(m_fontMap.get(), &FontMapCommands::contextMenuRequested, this,
             [this](const QPoint &at) { m_c.menu->menu(QStringLiteral("FormatFM"))->popup(at); });
     connect(m_fontChoice.get(), &FontChoice::fontApplyRequested, m_tbFormat.get(), &TextBoardFormat::ApplyTBFont);

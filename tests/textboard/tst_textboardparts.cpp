@@ -1,0 +1,212 @@
+// Each of the TextBoard's command parts built alone: a bare document and view, the part's own
+// controls, its commands and fake services, and no main window. What each part does with the
+// document and the view, and what it leaves to the window through its signals.
+#include "support/TestMain.h"
+
+#include "fontmap/rules/FontMapColors.h"
+#include "platform/fakes/FakeClipboard.h"
+#include "textboard/FindCommands.h"
+#include "textboard/RichTextBox.h"
+#include "textboard/TextBoardControls.h"
+#include "textboard/TextBoardDocument.h"
+#include "textboard/TextBoardEdit.h"
+#include "textboard/TextBoardEditing.h"
+#include "textboard/rules/TextBoardCounters.h"
+#include "textboard/rules/TextBoardState.h"
+#include "widgets/ActionCollection.h"
+#include "widgets/ToolBar.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kLimit = 61440;
+
+// The document and its view on a bare window, with the commands the parts run.
+struct Board
+{
+    Board()
+    {
+        for (const char *name : {"EditCut", "EditCopy", "EditPaste", "EditDelete", "EditSelectAll", "EditFind",
+                                 "EditFindAgain", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint",
+                                 "ToolsFS"})
+            commands.add(QString::fromLatin1(name), QString(), QByteArrayView(name) == "EditFind");
+        view.setMaxLength(kLimit);
+        state.setTBMaxLength(kLimit);
+        state.setTwipsPerPixelY(15);
+        view.resize(400, 200);
+    }
+
+    QWidget window;
+    TextBoardDocument document;
+    TextBoardEdit view{document, &window};
+    ActionCollection commands;
+    TextBoardState state;
+    FontMapColors colors;
+};
+
+// The counters and the Edit bar that editing keeps up to date.
+struct EditingControls : TextBoardEditingControls
+{
+    explicit EditingControls(ActionCollection &commands)
+    {
+        NoOfChars = &labels[0];
+        PercFilled = &labels[1];
+        ProgressBack = &labels[2];
+        ProgressFore = &labels[3];
+        TextEditTB = &bar;
+        bar.addCommand(QStringLiteral("Cut"), commands.action(QStringLiteral("EditCut")), QStringLiteral("Cut"));
+        bar.addCommand(QStringLiteral("Copy"), commands.action(QStringLiteral("EditCopy")), QStringLiteral("Copy"));
+        bar.addCommand(QStringLiteral("Paste"), commands.action(QStringLiteral("EditPaste")), QStringLiteral("Paste"));
+    }
+
+    QLabel labels[4];
+    ToolBar bar{QStringLiteral("TextEditTB")};
+};
+
+// The find bar, its controls in a frame of their own.
+struct FindBar : FindBarControls
+{
+    explicit FindBar(QWidget *window)
+        : frame(window)
+    {
+        FindFrame = &frame;
+        FindStrLabel = new QLabel(&frame);
+        FindString = new QLineEdit(&frame);
+        FindOpt = {new QCheckBox(&frame), new QCheckBox(&frame)};
+        FindNextButton = new QPushButton(&frame);
+        ClearFindButton = new QPushButton(&frame);
+        CloseFindButton = new QPushButton(&frame);
+        frame.resize(400, 30);
+        frame.hide();
+    }
+
+    QFrame frame;
+};
+
+} // namespace
+
+class TestTextBoardParts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void editingFollowsTheDocument();
+    void editingCutsCopiesAndPastes();
+    void findSelectsTheNextHit();
+};
+
+void TestTextBoardParts::editingFollowsTheDocument()
+{
+    Board b;
+    EditingControls controls(b.commands);
+    FakeClipboard clipboard;
+    TextBoardEditing editing(b.document, b.view, controls, b.state, b.commands, clipboard, b.colors);
+    QSignalSpy emptied(&editing, &TextBoardEditing::boardEmptied);
+
+    // An empty board: nothing to save, find, cut or copy.
+    QVERIFY(!b.commands.isEnabled(QStringLiteral("FileSave")));
+    QVERIFY(!b.commands.isEnabled(QStringLiteral("EditSelectAll")));
+
+    b.document.setText(QStringLiteral("one\r\ntwo"));
+    QCOMPARE(controls.NoOfChars->text(), formatCharCount(8));
+    QCOMPARE(controls.PercFilled->text(), formatPercentFilled(8, kLimit));
+    for (const char *command : {"EditFind", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint", "ToolsFS",
+                                "EditSelectAll"})
+        QVERIFY2(b.commands.isEnabled(QString::fromLatin1(command)), command);
+    QVERIFY(!controls.bar.isButtonEnabled(QStringLiteral("Cut")));
+    QCOMPARE(emptied.count(), 0);
+
+    // Select All selects the document's whole text, and the selection enables Cut and Copy.
+    b.commands.trigger(QStringLiteral("EditSelectAll"));
+    QCOMPARE(b.document.buffer().selectedText(), QStringLiteral("one\r\ntwo"));
+    editing.UpdateEditCommands();
+    QVERIFY(controls.bar.isButtonEnabled(QStringLiteral("Cut")));
+    QVERIFY(b.commands.isEnabled(QStringLiteral("EditDelete")));
+
+    // Emptying the board disables the text commands and tells the window.
+    b.commands.trigger(QStringLiteral("EditDelete"));
+    QCOMPARE(b.document.length(), 0);
+    QCOMPARE(controls.NoOfChars->text(), formatCharCount(0));
+    QVERIFY(!b.commands.isEnabled(QStringLiteral("ToolsPrint")));
+    QCOMPARE(emptied.count(), 1);
+}
+
+void TestTextBoardParts::editingCutsCopiesAndPastes()
+{
+    Board b;
+    EditingControls controls(b.commands);
+    FakeClipboard clipboard;
+    TextBoardEditing editing(b.document, b.view, controls, b.state, b.commands, clipboard, b.colors);
+
+    b.document.setText(QStringLiteral("alpha beta"));
+    b.view.select(0, 5);
+    editing.EditCopy_Click();
+    QCOMPARE(clipboard.text(), QStringLiteral("alpha"));
+    QCOMPARE(b.document.Text(), QStringLiteral("alpha beta"));
+
+    b.view.select(5, 10);
+    editing.EditCut_Click();
+    QCOMPARE(clipboard.text(), QStringLiteral(" beta"));
+    QCOMPARE(b.document.Text(), QStringLiteral("alpha"));
+    QVERIFY(b.document.TBChanged());
+
+    // A paste takes the clipboard's text in place of the selection, line breaks as the board's.
+    clipboard.setText(QStringLiteral("A\nB"));
+    b.view.select(0, 5);
+    editing.EditPaste_Click();
+    QCOMPARE(b.document.Text(), QStringLiteral("A\r\nB"));
+
+    // A character from the FontMap goes in place of the selection.
+    b.view.select(0, 1);
+    editing.typeCharacter(QStringLiteral("z"));
+    QCOMPARE(b.document.Text(), QStringLiteral("z\r\nB"));
+}
+
+void TestTextBoardParts::findSelectsTheNextHit()
+{
+    Board b;
+    FindBar bar(&b.window);
+    FindCommands find(b.document, b.view, bar, b.state, b.commands, b.colors);
+    QSignalSpy shown(&find, &FindCommands::frameShown);
+    b.document.setText(QStringLiteral("Alpha beta\r\nalpha gamma alphabet"));
+
+    // Edit > Find opens the frame with the board's selection in the find box.
+    b.view.select(0, 5);
+    b.commands.trigger(QStringLiteral("EditFind"));
+    QVERIFY(find.isFrameShown());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(bar.FindString->text(), QStringLiteral("Alpha"));
+    QVERIFY(bar.FindNextButton->isEnabled());
+
+    // One past the selection's start, case ignored: the second line's word.
+    bar.FindNextButton->click();
+    QCOMPARE(b.state.LastFindString(), QStringLiteral("Alpha"));
+    QCOMPARE(b.view.SelStart(), 12);
+    QCOMPARE(b.view.SelLength(), 5);
+    QVERIFY(b.commands.isEnabled(QStringLiteral("EditFindAgain")));
+
+    // Find Again goes on from there, into a longer word; whole words only, it stops at the
+    // word itself.
+    b.commands.trigger(QStringLiteral("EditFindAgain"));
+    QCOMPARE(b.view.SelStart(), 24);
+    bar.FindOpt[0]->setChecked(true);
+    b.view.select(0, 0);
+    b.commands.trigger(QStringLiteral("EditFindAgain"));
+    QCOMPARE(b.view.SelStart(), 12);
+    // The search ran on the document's twin, given the document's text.
+    QCOMPARE(b.document.TextBoardRTF().Text(), b.document.Text());
+
+    find.CloseFindButton_Click();
+    QVERIFY(!find.isFrameShown());
+    QCOMPARE(shown.count(), 2);
+    QVERIFY(!b.commands.isChecked(QStringLiteral("EditFind")));
+}
+
+QUORVIL_TEST_MAIN(TestTextBoardParts)
+#include "tst_textboardparts.moc"
