@@ -168,8 +168,8 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, m_fmColors);
     m_editing = std::make_unique<TextBoardEditing>(*m_document, board, m_c, m_s.textBoard, *m_commands,
                                                    *m_services.clipboard, m_fmColors);
-    m_tbFormat = std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, *m_fontChoice,
-                                                   m_services, m_cmnDlg);
+    m_tbFormat =
+        std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, m_services, m_cmnDlg);
     m_textColor =
         std::make_unique<TextColorCommand>(*m_commands, m_tbFont, *m_tbFormat, m_c.CoolBarTB, m_fmColors, this);
     m_tbFiles = std::make_unique<TextBoardFiles>(
@@ -281,6 +281,7 @@ void Quorvil::wireParts()
     connect(m_fontMap.get(), &FontMapCommands::contextMenuRequested, this,
             [this](const QPoint &at) { m_c.menu->menu(QStringLiteral("FormatFM"))->popup(at); });
     connect(m_fontChoice.get(), &FontChoice::fontApplyRequested, m_tbFormat.get(), &TextBoardFormat::ApplyTBFont);
+    connect(m_tbFormat.get(), &TextBoardFormat::faceChosen, m_fontChoice.get(), &FontChoice::SelectFontInCombo);
     const auto focusTextBoard = [this] { m_c.TextBoard->setFocus(Qt::OtherFocusReason); };
     connect(m_fontChoice.get(), &FontChoice::textBoardFocusRequested, this, focusTextBoard);
     connect(m_fmColorCommands.get(), &FontMapColorCommands::textBoardFocusRequested, this, focusTextBoard);

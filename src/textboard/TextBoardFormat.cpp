@@ -3,7 +3,6 @@
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
 #include "core/Settings.h"
-#include "fontmap/FontChoice.h"
 #include "fontmap/rules/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/CommonDialog.h"
@@ -72,15 +71,14 @@ bool hasStyle(const QFont &f, TextBoardFont::Style style)
 } // namespace
 
 TextBoardFormat::TextBoardFormat(TextBoardEdit &view, const TextBoardBars &bars, QLineEdit &findBox,
-                                 ActionCollection &commands, TextBoardFont &font, FontChoice &choice,
-                                 const Services &services, CommonDialogProperties &cmnDlg, QObject *parent)
+                                 ActionCollection &commands, TextBoardFont &font, const Services &services,
+                                 CommonDialogProperties &cmnDlg, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_bars(bars)
     , m_findBox(findBox)
     , m_commands(commands)
     , m_font(font)
-    , m_choice(choice)
     , m_services(services)
     , m_cmnDlg(cmnDlg)
 {
@@ -298,7 +296,7 @@ void TextBoardFormat::FormatFont_Click()
         return;
 
     if (d.FontName != m_font.name())
-        m_choice.SelectFontInCombo(d.FontName);
+        Q_EMIT faceChosen(d.FontName);
     ApplyTBFont();
     if (d.Color != foreColor(&m_view))
         SetTBForeColor(d.Color);

@@ -4,16 +4,25 @@
 #include "support/TestMain.h"
 
 #include "fontmap/rules/FontMapColors.h"
+#include "fontmap/rules/FontSizeRules.h"
+#include "platform/CommonDialog.h"
+#include "platform/Services.h"
 #include "platform/fakes/FakeClipboard.h"
+#include "platform/fakes/FakeCodePage.h"
+#include "platform/fakes/FakeCommonDialog.h"
+#include "platform/fakes/FakeFontCatalog.h"
 #include "textboard/FindCommands.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardEditing.h"
+#include "textboard/TextBoardFormat.h"
 #include "textboard/rules/TextBoardCounters.h"
+#include "textboard/rules/TextBoardFont.h"
 #include "textboard/rules/TextBoardState.h"
 #include "widgets/ActionCollection.h"
+#include "widgets/CoolBar.h"
 #include "widgets/ToolBar.h"
 
 #include <QCheckBox>
@@ -34,8 +43,11 @@ struct Board
     {
         for (const char *name : {"EditCut", "EditCopy", "EditPaste", "EditDelete", "EditSelectAll", "EditFind",
                                  "EditFindAgain", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint",
-                                 "ToolsFS"})
+                                 "ToolsFS", "FormatFont", "FFontColor"})
             commands.add(QString::fromLatin1(name), QString(), QByteArrayView(name) == "EditFind");
+        for (const char *name : {"FFontBold", "FFontItalic", "FFontUnderline", "FFontStrikethrough", "AlignLeft",
+                                 "AlignCenter", "AlignRight"})
+            commands.add(QString::fromLatin1(name), QString(), true);
         view.setMaxLength(kLimit);
         state.setTBMaxLength(kLimit);
         state.setTwipsPerPixelY(15);
@@ -89,6 +101,72 @@ struct FindBar : FindBarControls
     QFrame frame;
 };
 
+// The TextBoard's CoolBar with the format's buttons.
+struct FormatBars : TextBoardBars
+{
+    explicit FormatBars(const ActionCollection &a)
+    {
+        CoolBarTB = &coolBar;
+        FontFormatTB = &format;
+        TextAlignTB = &align;
+        for (const auto &[key, command] : {std::pair{"Bold", "FFontBold"}, {"Italic", "FFontItalic"},
+                                           {"Underline", "FFontUnderline"}, {"Strikethrough", "FFontStrikethrough"},
+                                           {"Color", "FFontColor"}})
+            format.addCommand(QString::fromLatin1(key), a.action(QString::fromLatin1(command)), QString());
+        for (const auto &[key, command] :
+             {std::pair{"AlignLeft", "AlignLeft"}, {"CenterText", "AlignCenter"}, {"AlignRight", "AlignRight"}})
+            align.addCommand(QString::fromLatin1(key), a.action(QString::fromLatin1(command)), QString());
+    }
+
+    CoolBar coolBar{QStringLiteral("CoolBarTB")};
+    ToolBar format{QStringLiteral("FontFormatTB")};
+    ToolBar align{QStringLiteral("TextAlignTB")};
+};
+
+const QString kSymbolFamily = QStringLiteral("Symbol Family");
+
+// The fonts, the charsets and the dialogs the format part asks.
+struct FormatServices
+{
+    FormatServices()
+    {
+        for (const QString &name : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), kSymbolFamily}) {
+            FakeFontCatalog::Family family;
+            family.name = name;
+            family.symbol = name == kSymbolFamily;
+            fonts.addFamily(family);
+        }
+        codePage.setCharset(kSymbolFamily, FontCharset::Symbol);
+        services.fonts = &fonts;
+        services.codePage = &codePage;
+        services.dialog = &dialog;
+    }
+
+    FakeFontCatalog fonts;
+    FakeCodePage codePage;
+    FakeCommonDialog dialog;
+    Services services;
+    CommonDialogProperties cmnDlg;
+};
+
+// The format part on a board, its first font applied.
+struct FormatPart
+{
+    explicit FormatPart(int size)
+    {
+        font.setName(QStringLiteral("DejaVu Sans"));
+        font.setSize(size);
+        format.ApplyTBFont();
+    }
+
+    Board b;
+    FormatBars bars{b.commands};
+    QLineEdit findBox;
+    TextBoardFont font;
+    FormatServices s;
+    TextBoardFormat format{b.view, bars, findBox, b.commands, font, s.services, s.cmnDlg};
+};
+
 } // namespace
 
 class TestTextBoardParts : public QObject
@@ -99,6 +177,8 @@ private Q_SLOTS:
     void editingFollowsTheDocument();
     void editingCutsCopiesAndPastes();
     void findSelectsTheNextHit();
+    void formatAppliesFontStylesAndAlignment();
+    void formatFontDialog();
 };
 
 void TestTextBoardParts::editingFollowsTheDocument()
@@ -206,6 +286,71 @@ void TestTextBoardParts::findSelectsTheNextHit()
     QVERIFY(!find.isFrameShown());
     QCOMPARE(shown.count(), 2);
     QVERIFY(!b.commands.isChecked(QStringLiteral("EditFind")));
+}
+
+void TestTextBoardParts::formatAppliesFontStylesAndAlignment()
+{
+    FormatPart part(20);
+    Board &b = part.b;
+    TextBoardFont &font = part.font;
+    TextBoardFormat &format = part.format;
+    QSignalSpy mapFont(&format, &TextBoardFormat::mapFontChanged);
+
+    QCOMPARE(b.view.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(b.view.font().pointSize(), 20);
+    QCOMPARE(part.findBox.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(part.findBox.font().pointSize(), FontSizeRules::findBoxSize(20));
+
+    // The style and alignment commands reach the view and the stored format.
+    b.commands.trigger(QStringLiteral("FFontBold"));
+    QVERIFY(b.view.font().bold());
+    QVERIFY(font.style(TextBoardFont::Bold));
+    b.commands.trigger(QStringLiteral("AlignCenter"));
+    QCOMPARE(b.view.Alignment(), 2);
+    QCOMPARE(b.view.textAlignment(), Qt::AlignHCenter);
+    QCOMPARE(part.bars.align.value(QStringLiteral("CenterText")), 1);
+    QCOMPARE(part.bars.align.value(QStringLiteral("AlignLeft")), 0);
+
+    // A symbol font holds the document's codes in its charset, with no edit.
+    b.document.setText(QStringLiteral("abc"));
+    b.document.setModified(false);
+    font.setName(kSymbolFamily);
+    format.ApplyTBFont();
+    QCOMPARE(b.document.buffer().charset(), FontCharset::Symbol);
+    QCOMPARE(b.document.Text(), QStringLiteral("\uf061\uf062\uf063"));
+    QVERIFY(!b.document.TBChanged());
+    QCOMPARE(mapFont.count(), 1);
+    QCOMPARE(mapFont.at(0).at(1).value<FontCharset>(), FontCharset::Symbol);
+}
+
+void TestTextBoardParts::formatFontDialog()
+{
+    FormatPart part(12);
+    Board &b = part.b;
+    FormatServices &s = part.s;
+    QSignalSpy faceChosen(&part.format, &TextBoardFormat::faceChosen);
+
+    // Cancel changes nothing.
+    s.dialog.cancel();
+    b.commands.trigger(QStringLiteral("FormatFont"));
+    QCOMPARE(s.dialog.count(), 1);
+    QCOMPARE(s.dialog.shown().at(0).properties.FontName, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(faceChosen.count(), 0);
+
+    // Another face goes to the font list; size and styles are the format's own.
+    s.dialog.confirm([](CommonDialogProperties &d) {
+        d.FontName = QStringLiteral("DejaVu Serif");
+        d.FontSize = 16;
+        d.FontItalic = true;
+    });
+    b.commands.trigger(QStringLiteral("FormatFont"));
+    QCOMPARE(faceChosen.count(), 1);
+    QCOMPARE(faceChosen.at(0).at(0).toString(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(part.font.size(), 16);
+    QCOMPARE(b.view.font().pointSize(), 16);
+    QVERIFY(b.view.font().italic());
+    QCOMPARE(part.bars.format.value(QStringLiteral("Italic")), 1);
+    QCOMPARE(s.dialog.unexpected(), 0);
 }
 
 QUORVIL_TEST_MAIN(TestTextBoardParts)
