@@ -175,9 +175,8 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     m_tbFiles = std::make_unique<TextBoardFiles>(
         *m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
         TextBoardFiles::Parts{*m_tbFormat, m_tbFont, *m_fontChoice, m_toggles, m_fmColors});
-    m_wholeText = std::make_unique<WholeTextTools>(
-        *m_document, board, *m_commands, m_services, m_cmnDlg,
-        WholeTextTools::Parts{*m_tbFiles, *m_editing, m_tbFont, m_toggles, m_fmColors});
+    m_wholeText = std::make_unique<WholeTextTools>(*m_document, board, *m_commands, m_services, m_cmnDlg, *m_tbFormat,
+                                                   m_toggles, m_fmColors);
     m_fullScreen = std::make_unique<FullScreenPreview>(board, m_tbFont, *m_services.display, this);
     m_help = std::make_unique<HelpCommands>(*m_services.shell, *m_services.fileChecks, this);
     m_lockPanels = std::make_unique<LockPanels>(*m_services.keyboardLocks, m_c.StatPanels);
@@ -290,6 +289,7 @@ void Quorvil::wireParts()
             [this](const QString &path) { m_recentFiles->UpdateFileMRU(path); });
     connect(m_tbFiles.get(), &TextBoardFiles::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_wholeText.get(), &WholeTextTools::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_wholeText.get(), &WholeTextTools::defaultsRequested, m_tbFiles.get(), &TextBoardFiles::RestoreTBDefaults);
     connect(m_find.get(), &FindCommands::frameShown, this, &Quorvil::SetTabOrder);
     connect(m_cfmLoader.get(), &CustomMapLoader::mapFileUsed, this,
             [this](const QString &path) { m_recentFiles->UpdateCFMRU(path); });

@@ -21,7 +21,6 @@
 #include "textboard/rules/TextBoardFont.h"
 #include "textboard/rules/TextBoardState.h"
 #include "widgets/ActionCollection.h"
-#include "widgets/ColorResolve.h"
 #include "widgets/Message.h"
 #include "widgets/ToolBar.h"
 
@@ -358,26 +357,6 @@ void TextBoardFiles::showSizeCorrection(bool tooSmall)
     QrvlMsg(messageText(text), kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
 }
 
-void TextBoardFiles::CopyTBFormatToRTF(bool whole)
-{
-    RichTextBox &rtf = m_document.TextBoardRTF();
-    const TextBoardEdit *board = &m_view;
-    rtf.setText(whole ? board->Text() : board->SelText());
-    rtf.setSelStart(0);
-    rtf.setSelLength(rtf.Text().size());
-    const QFont font = board->font();
-    rtf.setSelFontName(font.family());
-    rtf.setSelCharset(m_font.charset());
-    rtf.setSelFontSize(font.pointSizeF());
-    rtf.setSelBold(m_format.textBoardStyle(TextBoardFormat::Bold));
-    rtf.setSelItalic(m_format.textBoardStyle(TextBoardFormat::Italic));
-    rtf.setSelUnderline(m_format.textBoardStyle(TextBoardFormat::Underline));
-    rtf.setSelStrikeThru(m_format.textBoardStyle(TextBoardFormat::Strikeout));
-    const QColor color = resolveColor(foreColor(&m_view));
-    rtf.setSelColor(rgbColor(color.red(), color.green(), color.blue()));
-    rtf.setSelAlignment(board->Alignment());
-}
-
 void TextBoardFiles::FileSave_Click()
 {
     CommonDialogProperties &d = m_cmnDlg;
@@ -412,7 +391,7 @@ void TextBoardFiles::FileSave_Click()
         rtf.setText(m_document.Text());
         saved = file.SaveFile(path, RichTextFile::Kind::PlainText, m_font.charset());
     } else {
-        CopyTBFormatToRTF(true);
+        m_format.CopyTBFormatToRTF(true);
         saved = file.SaveFile(path, RichTextFile::Kind::Rtf);
     }
     if (!saved) {

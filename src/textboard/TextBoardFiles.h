@@ -53,9 +53,6 @@ public:
     // File > Save and the "Save" button: TXT by the chosen name, rich text otherwise.
     void FileSave_Click();
 
-    // The TextBoard's whole text (or its selection) into the twin, all of it selected and
-    // in the TextBoard's format.
-    void CopyTBFormatToRTF(bool whole);
     // The loaded QUF file's format onto the TextBoard, colour and size brought within the
     // TextBoard's range with a message; false when a style is not the same throughout.
     bool CopyRTFFormatToTB();

@@ -8,6 +8,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
+#include "textboard/RichTextBox.h"
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
@@ -312,3 +313,22 @@ void TextBoardFormat::FormatFont_Click()
     m_view.setFocus(Qt::OtherFocusReason);
 }
 
+
+void TextBoardFormat::CopyTBFormatToRTF(bool whole)
+{
+    RichTextBox &rtf = m_view.document().TextBoardRTF();
+    rtf.setText(whole ? m_view.Text() : m_view.SelText());
+    rtf.setSelStart(0);
+    rtf.setSelLength(rtf.Text().size());
+    const QFont font = m_view.font();
+    rtf.setSelFontName(font.family());
+    rtf.setSelCharset(m_font.charset());
+    rtf.setSelFontSize(font.pointSizeF());
+    rtf.setSelBold(textBoardStyle(Bold));
+    rtf.setSelItalic(textBoardStyle(Italic));
+    rtf.setSelUnderline(textBoardStyle(Underline));
+    rtf.setSelStrikeThru(textBoardStyle(Strikeout));
+    const QColor color = resolveColor(foreColor(&m_view));
+    rtf.setSelColor(rgbColor(color.red(), color.green(), color.blue()));
+    rtf.setSelAlignment(m_view.Alignment());
+}

@@ -71,6 +71,10 @@ public:
 
     void FormatFont_Click();
 
+    // The TextBoard's whole text (or its selection) into its document's twin, all of it
+    // selected and in the TextBoard's format.
+    void CopyTBFormatToRTF(bool whole);
+
 Q_SIGNALS:
     // The cells' font (never styled) and its charset.
     void mapFontChanged(const QFont &plain, FontCharset charset);

@@ -3,6 +3,7 @@
 // document and the view, and what it leaves to the window through its signals.
 #include "support/TestMain.h"
 
+#include "app/rules/Toggles.h"
 #include "fontmap/rules/FontMapColors.h"
 #include "fontmap/rules/FontSizeRules.h"
 #include "platform/CommonDialog.h"
@@ -18,6 +19,7 @@
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardEditing.h"
 #include "textboard/TextBoardFormat.h"
+#include "textboard/WholeTextTools.h"
 #include "textboard/rules/TextBoardCounters.h"
 #include "textboard/rules/TextBoardFont.h"
 #include "textboard/rules/TextBoardState.h"
@@ -125,10 +127,10 @@ struct FormatBars : TextBoardBars
 
 const QString kSymbolFamily = QStringLiteral("Symbol Family");
 
-// The fonts, the charsets and the dialogs the format part asks.
-struct FormatServices
+// The fonts, the charsets, the dialogs and the clipboard the parts ask.
+struct PartServices
 {
-    FormatServices()
+    PartServices()
     {
         for (const QString &name : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), kSymbolFamily}) {
             FakeFontCatalog::Family family;
@@ -140,11 +142,13 @@ struct FormatServices
         services.fonts = &fonts;
         services.codePage = &codePage;
         services.dialog = &dialog;
+        services.clipboard = &clipboard;
     }
 
     FakeFontCatalog fonts;
     FakeCodePage codePage;
     FakeCommonDialog dialog;
+    FakeClipboard clipboard;
     Services services;
     CommonDialogProperties cmnDlg;
 };
@@ -163,8 +167,22 @@ struct FormatPart
     FormatBars bars{b.commands};
     QLineEdit findBox;
     TextBoardFont font;
-    FormatServices s;
+    PartServices s;
     TextBoardFormat format{b.view, bars, findBox, b.commands, font, s.services, s.cmnDlg};
+};
+
+// The whole-text tools beside the format part, every confirmation off.
+struct WholeTextPart : FormatPart
+{
+    WholeTextPart()
+        : FormatPart(14)
+    {
+        toggles.set(Toggles::CopyConfirmation, false);
+        toggles.set(Toggles::OverwriteWarning, false);
+    }
+
+    Toggles toggles;
+    WholeTextTools whole{b.document, b.view, b.commands, s.services, s.cmnDlg, format, toggles, b.colors};
 };
 
 } // namespace
@@ -179,6 +197,8 @@ private Q_SLOTS:
     void findSelectsTheNextHit();
     void formatAppliesFontStylesAndAlignment();
     void formatFontDialog();
+    void wholeTextToTheClipboard();
+    void wholeTextUnload();
 };
 
 void TestTextBoardParts::editingFollowsTheDocument()
@@ -327,7 +347,7 @@ void TestTextBoardParts::formatFontDialog()
 {
     FormatPart part(12);
     Board &b = part.b;
-    FormatServices &s = part.s;
+    PartServices &s = part.s;
     QSignalSpy faceChosen(&part.format, &TextBoardFormat::faceChosen);
 
     // Cancel changes nothing.
@@ -351,6 +371,63 @@ void TestTextBoardParts::formatFontDialog()
     QVERIFY(b.view.font().italic());
     QCOMPARE(part.bars.format.value(QStringLiteral("Italic")), 1);
     QCOMPARE(s.dialog.unexpected(), 0);
+}
+
+void TestTextBoardParts::wholeTextToTheClipboard()
+{
+    WholeTextPart part;
+    Board &b = part.b;
+    b.document.setText(QStringLiteral("one\r\ntwo"));
+    b.view.select(0, 3);
+
+    // The whole text, whatever is selected, as plain text and as RTF in the board's format.
+    b.commands.trigger(QStringLiteral("ToolsCopy"));
+    const FakeClipboard &clipboard = part.s.clipboard;
+    QCOMPARE(clipboard.clearCount(), 1);
+    QVERIFY(clipboard.text().startsWith(QStringLiteral("one")));
+    QVERIFY(clipboard.text().endsWith(QStringLiteral("two")));
+    QVERIFY(clipboard.rtf().contains("DejaVu Sans"));
+    QVERIFY(clipboard.rtf().contains("\\fs28"));
+    QCOMPARE(b.document.TextBoardRTF().Text(), QStringLiteral("one\r\ntwo"));
+    QCOMPARE(b.document.Text(), QStringLiteral("one\r\ntwo"));
+
+    // Cut empties the board; the file stays loaded.
+    b.document.setLoadedFile(QStringLiteral("/docs/a.txt"), QStringLiteral("a.txt"));
+    b.commands.trigger(QStringLiteral("ToolsCut"));
+    QCOMPARE(clipboard.clearCount(), 2);
+    QCOMPARE(b.document.length(), 0);
+    QCOMPARE(b.document.TBLoadedName(), QStringLiteral("a.txt"));
+
+    // A cancelled printer dialog prints nothing.
+    part.s.dialog.cancel();
+    b.commands.trigger(QStringLiteral("ToolsPrint"));
+    QCOMPARE(part.s.dialog.count(), 1);
+    QCOMPARE(part.s.dialog.shown().at(0).kind, FakeCommonDialog::Kind::Printer);
+}
+
+void TestTextBoardParts::wholeTextUnload()
+{
+    WholeTextPart part;
+    Board &b = part.b;
+    QSignalSpy caption(&part.whole, &WholeTextTools::captionChanged);
+    QSignalSpy defaults(&part.whole, &WholeTextTools::defaultsRequested);
+    QSignalSpy path(&b.document, &TextBoardDocument::pathChanged);
+
+    // Saved text, no warning asked for: the text and the loaded file go, the caption names none.
+    for (const bool restore : {false, true}) {
+        b.document.setText(QStringLiteral("saved"));
+        b.document.setLoadedFile(QStringLiteral("/docs/a.txt"), QStringLiteral("a.txt"));
+        b.document.setModified(false);
+        part.toggles.set(Toggles::RestoreAfterUnload, restore);
+        b.commands.trigger(QStringLiteral("ToolsClear"));
+        QCOMPARE(b.document.length(), 0);
+        QVERIFY(b.document.TBLoadedPath().isEmpty());
+        QVERIFY(b.document.TextBoardRTF().Text().isEmpty());
+        QCOMPARE(defaults.count(), restore ? 1 : 0);
+    }
+    QCOMPARE(caption.count(), 2);
+    QCOMPARE(path.count(), 4);
+    QVERIFY(path.at(3).at(0).toString().isEmpty());
 }
 
 QUORVIL_TEST_MAIN(TestTextBoardParts)
