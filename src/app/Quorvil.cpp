@@ -172,9 +172,8 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
         std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, m_services, m_cmnDlg);
     m_textColor =
         std::make_unique<TextColorCommand>(*m_commands, m_tbFont, *m_tbFormat, m_c.CoolBarTB, m_fmColors, this);
-    m_tbFiles = std::make_unique<TextBoardFiles>(
-        *m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
-        TextBoardFiles::Parts{*m_tbFormat, m_tbFont, *m_fontChoice, m_toggles, m_fmColors});
+    m_tbFiles = std::make_unique<TextBoardFiles>(*m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
+                                                 *m_tbFormat, m_tbFont, *m_fontChoice, m_toggles, m_fmColors);
     m_wholeText = std::make_unique<WholeTextTools>(*m_document, board, *m_commands, m_services, m_cmnDlg, *m_tbFormat,
                                                    m_toggles, m_fmColors);
     m_fullScreen = std::make_unique<FullScreenPreview>(board, m_tbFont, *m_services.display, this);

@@ -7,7 +7,7 @@
 #include "core/QBColors.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
-#include "fontmap/FontChoice.h"
+#include "fontmap/FontListSelection.h"
 #include "fontmap/rules/FontSizeRules.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
@@ -54,18 +54,19 @@ QString folderOf(const QString &path, const QString &fileTitle)
 
 TextBoardFiles::TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view, TextBoardState &state,
                                ActionCollection &commands, const Services &services, CommonDialogProperties &cmnDlg,
-                               const Parts &parts, QObject *parent)
+                               TextBoardFormat &format, TextBoardFont &font, FontListSelection &fonts,
+                               Toggles &toggles, const FontMapColors &schemeColors, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_view(view)
     , m_s(state)
     , m_services(services)
     , m_cmnDlg(cmnDlg)
-    , m_format(parts.format)
-    , m_font(parts.font)
-    , m_fontChoice(parts.fontChoice)
-    , m_toggles(parts.toggles)
-    , m_schemeColors(parts.schemeColors)
+    , m_format(format)
+    , m_font(font)
+    , m_fontChoice(fonts)
+    , m_toggles(toggles)
+    , m_schemeColors(schemeColors)
 {
     commands.onTriggered(QStringLiteral("FileLoad"), this, &TextBoardFiles::FileLoad_Click);
     commands.onTriggered(QStringLiteral("FileSave"), this, &TextBoardFiles::FileSave_Click);

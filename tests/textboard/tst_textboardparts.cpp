@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "app/rules/Toggles.h"
+#include "fontmap/FontListSelection.h"
 #include "fontmap/rules/FontMapColors.h"
 #include "fontmap/rules/FontSizeRules.h"
 #include "platform/CommonDialog.h"
@@ -18,6 +19,8 @@
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardEditing.h"
+#include "textboard/RichTextFile.h"
+#include "textboard/TextBoardFiles.h"
 #include "textboard/TextBoardFormat.h"
 #include "textboard/WholeTextTools.h"
 #include "textboard/rules/TextBoardCounters.h"
@@ -28,11 +31,14 @@
 #include "widgets/ToolBar.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -45,7 +51,7 @@ struct Board
     {
         for (const char *name : {"EditCut", "EditCopy", "EditPaste", "EditDelete", "EditSelectAll", "EditFind",
                                  "EditFindAgain", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint",
-                                 "ToolsFS", "FormatFont", "FFontColor"})
+                                 "ToolsFS", "FormatFont", "FFontColor", "FileLoad"})
             commands.add(QString::fromLatin1(name), QString(), QByteArrayView(name) == "EditFind");
         for (const char *name : {"FFontBold", "FFontItalic", "FFontUnderline", "FFontStrikethrough", "AlignLeft",
                                  "AlignCenter", "AlignRight"})
@@ -153,14 +159,18 @@ struct PartServices
     CommonDialogProperties cmnDlg;
 };
 
-// The format part on a board, its first font applied.
+// The format part on a board, its first font applied; the toggles the other parts follow,
+// every confirmation and warning off and no defaults on a load.
 struct FormatPart
 {
-    explicit FormatPart(int size)
+    explicit FormatPart(int size = 14)
     {
         font.setName(QStringLiteral("DejaVu Sans"));
         font.setSize(size);
         format.ApplyTBFont();
+        for (Toggles::Option option : {Toggles::CopyConfirmation, Toggles::OverwriteWarning,
+                                       Toggles::LoadTxtWithDefaults})
+            toggles.set(option, false);
     }
 
     Board b;
@@ -169,21 +179,54 @@ struct FormatPart
     TextBoardFont font;
     PartServices s;
     TextBoardFormat format{b.view, bars, findBox, b.commands, font, s.services, s.cmnDlg};
+    Toggles toggles;
 };
 
-// The whole-text tools beside the format part, every confirmation off.
+// The whole-text tools beside the format part.
 struct WholeTextPart : FormatPart
 {
-    WholeTextPart()
-        : FormatPart(14)
-    {
-        toggles.set(Toggles::CopyConfirmation, false);
-        toggles.set(Toggles::OverwriteWarning, false);
-    }
-
-    Toggles toggles;
     WholeTextTools whole{b.document, b.view, b.commands, s.services, s.cmnDlg, format, toggles, b.colors};
 };
+
+// A font list of the faces a test names, which remembers what the files asked of it.
+class FakeFontList final : public FontListSelection
+{
+public:
+    explicit FakeFontList(QStringList faces)
+        : m_faces(std::move(faces))
+    {
+    }
+
+    bool FontInCombo(const QString &name) override
+    {
+        asked.append(name);
+        return m_faces.contains(name);
+    }
+    void showFontIndex() override { ++shown; }
+    void setChosenName(const QString &name) override { chosen = name; }
+    void selectLastFont() override {}
+
+    QStringList asked;
+    int shown = 0;
+    QString chosen;
+
+private:
+    QStringList m_faces;
+};
+
+// The files part beside the format part.
+struct FilesPart : FormatPart
+{
+    FakeFontList fontList{{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}};
+    TextBoardFiles files{b.document, b.view,     b.state,  b.commands, s.services, s.cmnDlg,
+                         format,     font,       fontList, toggles,    b.colors};
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -199,6 +242,8 @@ private Q_SLOTS:
     void formatFontDialog();
     void wholeTextToTheClipboard();
     void wholeTextUnload();
+    void filesLoadAndSaveText();
+    void filesLoadUniformFormat();
 };
 
 void TestTextBoardParts::editingFollowsTheDocument()
@@ -428,6 +473,75 @@ void TestTextBoardParts::wholeTextUnload()
     QCOMPARE(caption.count(), 2);
     QCOMPARE(path.count(), 4);
     QVERIFY(path.at(3).at(0).toString().isEmpty());
+}
+
+void TestTextBoardParts::filesLoadAndSaveText()
+{
+    FilesPart part;
+    Board &b = part.b;
+    QSignalSpy used(&part.files, &TextBoardFiles::fileUsed);
+    QSignalSpy caption(&part.files, &TextBoardFiles::captionChanged);
+    QTemporaryDir dir;
+    const QString loaded = dir.filePath(QStringLiteral("a.txt"));
+    QFile file(loaded);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Hello\nWorld");
+    file.close();
+
+    // File > Load: the file's text on the board, unchanged, and the file loaded.
+    part.s.dialog.confirm([&loaded](CommonDialogProperties &d) { d.FileName = loaded; });
+    b.commands.trigger(QStringLiteral("FileLoad"));
+    QCOMPARE(b.document.Text(), QStringLiteral("Hello\r\nWorld"));
+    QVERIFY(!b.document.TBChanged());
+    QCOMPARE(b.document.TBLoadedPath(), loaded);
+    QCOMPARE(b.document.TBLoadedName(), QStringLiteral("a.txt"));
+    QCOMPARE(b.document.TBLoadFolder(), dir.path());
+    QCOMPARE(used.count(), 1);
+    QVERIFY(caption.last().at(0).toString().endsWith(QStringLiteral("a.txt")));
+    QCOMPARE(part.fontList.chosen, b.view.font().family());
+
+    // File > Save by another name: the bytes of the text, and that file loaded now.
+    b.view.setSelStart(b.document.length());
+    b.view.setSelText(QStringLiteral("!"));
+    QVERIFY(b.document.TBChanged());
+    const QString saved = dir.filePath(QStringLiteral("b.txt"));
+    part.s.dialog.confirm([&saved](CommonDialogProperties &d) { d.FileName = saved; });
+    b.commands.trigger(QStringLiteral("FileSave"));
+    QCOMPARE(readAll(saved), QByteArray("Hello\r\nWorld!"));
+    QVERIFY(!b.document.TBChanged());
+    QCOMPARE(b.document.TBLoadedName(), QStringLiteral("b.txt"));
+    QCOMPARE(used.count(), 2);
+    QCOMPARE(part.s.dialog.unexpected(), 0);
+}
+
+void TestTextBoardParts::filesLoadUniformFormat()
+{
+    FilesPart part;
+    Board &b = part.b;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.quf"));
+    RichTextBox twin;
+    twin.setText(QStringLiteral("Serif text"));
+    twin.setSelStart(0);
+    twin.setSelLength(int(twin.Text().size()));
+    twin.setSelFontName(QStringLiteral("DejaVu Serif"));
+    twin.setSelFontSize(20);
+    twin.setSelItalic(true);
+    twin.setSelAlignment(1);
+    QVERIFY(RichTextFile(twin).SaveFile(path, RichTextFile::Kind::Rtf));
+
+    // The file's face is looked up in the font list and selected there; its size, style and
+    // alignment are the board's now.
+    QVERIFY(part.files.CheckLoadedFile(path));
+    b.document.setOpenFile(path, QStringLiteral("c.quf"));
+    part.files.LoadTBFile(path);
+    QCOMPARE(b.document.Text(), QStringLiteral("Serif text"));
+    QCOMPARE(part.fontList.asked, QStringList{QStringLiteral("DejaVu Serif")});
+    QCOMPARE(part.fontList.shown, 1);
+    QCOMPARE(part.font.size(), 20);
+    QVERIFY(b.view.font().italic());
+    QCOMPARE(b.view.Alignment(), 1);
+    QCOMPARE(b.document.TBLoadedName(), QStringLiteral("c.quf"));
 }
 
 QUORVIL_TEST_MAIN(TestTextBoardParts)
