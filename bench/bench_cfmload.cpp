@@ -5,10 +5,10 @@
 
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/CurrentCustomMap.h"
-#include "fontmap/rules/FontMapColors.h"
-#include "fontmap/rules/FontMapState.h"
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fontmap/FontMapState.h"
+#include "rules/fonts/QcmFormat.h"
 #include "platform/QcmFile.h"
 #include "widgets/ActionCollection.h"
 

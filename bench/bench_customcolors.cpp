@@ -6,7 +6,7 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/FileRegistry.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "widgets/ColorGrid.h"

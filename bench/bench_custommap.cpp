@@ -3,7 +3,7 @@
 #include "support/CustomMapFixture.h"
 #include "support/TestMain.h"
 
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 
 #include <QFile>
 #include <QPushButton>

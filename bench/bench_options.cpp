@@ -6,7 +6,7 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
-#include "fontmap/rules/CustomColors.h"
+#include "rules/fontmap/CustomColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FileRegistry.h"
 #include "platform/FontSubstitute.h"
@@ -15,7 +15,7 @@
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
 #include "tools/OptionsDialog.h"
-#include "tools/rules/OptionDefaults.h"
+#include "rules/tools/OptionDefaults.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "support/TestMain.h"
 
 #include "textboard/RichTextBox.h"
-#include "textboard/rules/RtfReader.h"
-#include "textboard/rules/RtfWriter.h"
+#include "rules/textboard/RtfReader.h"
+#include "rules/textboard/RtfWriter.h"
 
 namespace {
 

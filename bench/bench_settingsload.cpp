@@ -7,7 +7,7 @@
 #include "support/TestMain.h"
 
 #include "app/SettingsStore.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/RegeditFormat.h"
 
 #include <QDir>

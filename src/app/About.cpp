@@ -1,6 +1,6 @@
 #include "app/About.h"
 
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/Twips.h"

@@ -1,6 +1,6 @@
 #include "app/CheckFilePath.h"
 
-#include "app/rules/PathParts.h"
+#include "rules/app/PathParts.h"
 #include "platform/FileChecks.h"
 #include "widgets/Message.h"
 

@@ -1,6 +1,6 @@
 #include "app/Documents.h"
 
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 #include "platform/FileChecks.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "app/About.h"
 #include "app/Documents.h"
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 #include "platform/Shell.h"
 
 #include <QCoreApplication>

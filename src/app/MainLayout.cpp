@@ -2,8 +2,8 @@
 
 #include "app/QuorvilControls.h"
 #include "app/WindowFrame.h"
-#include "app/rules/LayoutRules.h"
-#include "app/rules/MainState.h"
+#include "rules/app/LayoutRules.h"
+#include "rules/app/MainState.h"
 #include "fontmap/FontMapGrid.h"
 #include "platform/DisplayService.h"
 #include "textboard/TextBoardEdit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/rules/LayoutRules.h"
+#include "rules/app/LayoutRules.h"
 
 #include <QObject>
 #include <QString>

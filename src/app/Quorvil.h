@@ -2,16 +2,16 @@
 
 #include "app/QuorvilControls.h"
 #include "app/WindowFrame.h"
-#include "app/rules/MainState.h"
-#include "app/rules/Toggles.h"
+#include "rules/app/MainState.h"
+#include "rules/app/Toggles.h"
 #include "core/Settings.h"
-#include "fontmap/rules/CurrentCustomMap.h"
-#include "fontmap/rules/FontMapColors.h"
-#include "fontmap/rules/ViewSettings.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fontmap/ViewSettings.h"
 #include "platform/CommonDialog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/TextBoardFont.h"
 
 #include <QMainWindow>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "app/RecentFilesMenu.h"
 
 #include "app/CheckFilePath.h"
-#include "app/rules/MainState.h"
+#include "rules/app/MainState.h"
 #include "textboard/TextBoardDocument.h"
 #include "widgets/Message.h"
 #include "widgets/ActionCollection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/rules/RecentFiles.h"
+#include "rules/app/RecentFiles.h"
 
 #include <QString>
 #include <QtGlobal>

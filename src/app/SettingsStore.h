@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/rules/RecentFiles.h"
+#include "rules/app/RecentFiles.h"
 #include "core/Registry.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"

@@ -1,6 +1,6 @@
 #include "app/QtTranslation.h"
 #include "app/Quorvil.h"
-#include "app/rules/CommandLine.h"
+#include "rules/app/CommandLine.h"
 #include "core/FileNames.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/PlatformSetup.h"

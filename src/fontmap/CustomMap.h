@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fontmap/CustomMapControls.h"
-#include "fontmap/rules/FontListEntry.h"
-#include "fontmap/rules/Charset.h"
-#include "fontmap/rules/CustomMapModel.h"
+#include "rules/fonts/FontListEntry.h"
+#include "rules/fonts/Charset.h"
+#include "rules/fontmap/CustomMapModel.h"
 #include "platform/CommonDialog.h"
 
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "widgets/TagToolTips.h"
 #include "fontmap/CharacterList.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/CustomMapModel.h"
+#include "rules/fontmap/CustomMapModel.h"
 
 #include <QAction>
 #include <QButtonGroup>

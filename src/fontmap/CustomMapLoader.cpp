@@ -2,8 +2,8 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/CurrentCustomMap.h"
-#include "fontmap/rules/FontMapState.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fontmap/FontMapState.h"
 #include "platform/CommonDialog.h"
 #include "platform/QcmFile.h"
 #include "widgets/Message.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 
 #include <QObject>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "core/ColorGridMoves.h"
 #include "core/GlobalDeclarations.h"
-#include "fontmap/rules/FontMapColors.h"
-#include "fontmap/rules/PaletteCells.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fontmap/PaletteCells.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"

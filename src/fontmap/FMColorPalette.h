@@ -2,8 +2,8 @@
 
 #include "core/ColorValue.h"
 #include "core/SettingsAccess.h"
-#include "fontmap/rules/CustomColors.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fontmap/CustomColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/CommonDialog.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "fontmap/FontEnumeration.h"
 #include "fontmap/FontListSelection.h"
-#include "fontmap/rules/FontListEntry.h"
+#include "rules/fonts/FontListEntry.h"
 #include "widgets/FontNameBox.h"
 
 #include <QObject>

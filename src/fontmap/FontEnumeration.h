@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/FontListEntry.h"
+#include "rules/fonts/FontListEntry.h"
 
 class FontCatalog;
 

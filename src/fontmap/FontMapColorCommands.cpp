@@ -3,7 +3,7 @@
 #include "fontmap/FMColorPalette.h"
 #include "fontmap/FontMapControls.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/FontMapState.h"
+#include "rules/fontmap/FontMapState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/FirstFrame.h"

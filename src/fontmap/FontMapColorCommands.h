@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ColorValue.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 
 #include <QObject>
 

@@ -2,9 +2,9 @@
 
 #include "fontmap/FontMapControls.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/FontMapColors.h"
-#include "fontmap/rules/FontMapState.h"
-#include "fontmap/rules/ViewSettings.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fontmap/FontMapState.h"
+#include "rules/fontmap/ViewSettings.h"
 
 #include <QLabel>
 

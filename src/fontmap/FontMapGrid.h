@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ColorValue.h"
-#include "fontmap/rules/Charset.h"
-#include "fontmap/rules/MapSizeSteps.h"
+#include "rules/fonts/Charset.h"
+#include "rules/fonts/MapSizeSteps.h"
 #include "widgets/FontGlyphs.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "fontmap/FontMapViews.h"
 
 #include "fontmap/FontMapControls.h"
-#include "fontmap/rules/EditedNumber.h"
+#include "rules/fonts/EditedNumber.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/FormDesign.h"
 #include "widgets/MainMenu.h"

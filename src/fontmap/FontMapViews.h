@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/ViewSettings.h"
+#include "rules/fontmap/ViewSettings.h"
 
 #include <QObject>
 #include <QPoint>

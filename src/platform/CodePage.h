@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/Charset.h"
+#include "rules/fonts/Charset.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -11,7 +11,7 @@
 // The 8-bit character set of a font family: the one place where an 8-bit code becomes a
 // character for a given font. A family whose resolved face has an MS Symbol charmap is a symbol
 // font (code c is U+F000 + c); every other family, and a name that is not installed, is ANSI
-// (Windows-1252). The conversions themselves are those of fontmap/rules/Charset.h.
+// (Windows-1252). The conversions themselves are those of rules/fonts/Charset.h.
 class CodePage
 {
 public:

@@ -1,6 +1,6 @@
 #include "platform/FcFontCatalog.h"
 
-#include "fontmap/rules/Charset.h"
+#include "rules/fonts/Charset.h"
 
 #include <fontconfig/fontconfig.h>
 

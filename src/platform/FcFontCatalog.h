@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/FontRecordsFromFace.h"
+#include "rules/fonts/FontRecordsFromFace.h"
 #include "platform/FontCatalog.h"
 #include "platform/FtFaceCache.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/FontFamilies.h"
+#include "rules/fonts/FontFamilies.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fontmap/rules/FontFamilies.h"
-#include "fontmap/rules/FontRecordsFromFace.h"
+#include "rules/fonts/FontFamilies.h"
+#include "rules/fonts/FontRecordsFromFace.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/QcmFile.h"
 
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/rules/StartFolders.h"
+#include "core/StartFolders.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/Charset.h"
+#include "rules/fonts/Charset.h"
 
 #include <QValidator>
 

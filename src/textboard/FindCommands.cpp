@@ -5,7 +5,7 @@
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
-#include "textboard/rules/TextBoardState.h"
+#include "rules/textboard/TextBoardState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 #include "widgets/Twips.h"

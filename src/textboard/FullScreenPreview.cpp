@@ -5,8 +5,8 @@
 #include "platform/DisplayService.h"
 #include "textboard/TBPreview.h"
 #include "textboard/TextBoardEdit.h"
-#include "textboard/rules/CarriedCaret.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/CarriedCaret.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "widgets/ColorResolve.h"
 
 FullScreenPreview::FullScreenPreview(TextBoardEdit &textBoard, const TextBoardFont &format, DisplayService &display,

@@ -1,7 +1,7 @@
 #include "textboard/RichTextBox.h"
 
-#include "textboard/rules/RtfReader.h"
-#include "textboard/rules/RtfWriter.h"
+#include "rules/textboard/RtfReader.h"
+#include "rules/textboard/RtfWriter.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ColorValue.h"
-#include "fontmap/rules/Charset.h"
-#include "textboard/rules/RtfDocument.h"
+#include "rules/fonts/Charset.h"
+#include "rules/textboard/RtfDocument.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -54,7 +54,7 @@ public:
     QString Text() const { return m_text; }
     void setText(const QString &text);
 
-    // The content as RTF (the writer in textboard/rules), for *.QUF files and the clipboard.
+    // The content as RTF (the writer in rules/textboard), for *.QUF files and the clipboard.
     QByteArray TextRTF() const;
     // Replaces the content with an RTF document; false (and nothing changed, `error` told
     // why) when it cannot be read.

@@ -3,7 +3,7 @@
 #include "platform/FileReplace.h"
 #include "platform/ReadOnlyFile.h"
 #include "textboard/RichTextBox.h"
-#include "textboard/rules/RtfReader.h"
+#include "rules/textboard/RtfReader.h"
 
 bool RichTextFile::LoadFile(const QString &path, Kind kind, FontCharset charset)
 {

@@ -3,7 +3,7 @@
 #include "core/ColorGridMoves.h"
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"

@@ -3,7 +3,7 @@
 #include "core/GlobalDeclarations.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
-#include "textboard/rules/CarriedCaret.h"
+#include "rules/textboard/CarriedCaret.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/ModalDialog.h"
 #include "widgets/Twips.h"

@@ -1,8 +1,8 @@
 #include "textboard/TextBoardAccessible.h"
 
 #include "textboard/TextBoardEdit.h"
-#include "textboard/rules/BoardText.h"
-#include "textboard/rules/WordRule.h"
+#include "rules/textboard/BoardText.h"
+#include "rules/textboard/WordRule.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textboard/rules/TextBoardBuffer.h"
+#include "rules/textboard/TextBoardBuffer.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "textboard/TextBoardEdit.h"
 
 #include "textboard/TextBoardAccessible.h"
-#include "textboard/rules/BoardText.h"
-#include "textboard/rules/ClipboardText.h"
-#include "textboard/rules/WordRule.h"
+#include "rules/textboard/BoardText.h"
+#include "rules/textboard/ClipboardText.h"
+#include "rules/textboard/WordRule.h"
 #include "widgets/Contrast.h"
 
 #include <QApplication>

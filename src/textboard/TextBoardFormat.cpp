@@ -3,7 +3,7 @@
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
 #include "core/Settings.h"
-#include "fontmap/rules/FontSizeRules.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ColorValue.h"
-#include "fontmap/rules/Charset.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/fonts/Charset.h"
+#include "rules/textboard/TextBoardFont.h"
 
 #include <QFont>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "textboard/TextBoardLayout.h"
 
-#include "textboard/rules/BoardText.h"
+#include "rules/textboard/BoardText.h"
 
 #include <QFontMetrics>
 #include <QPainter>

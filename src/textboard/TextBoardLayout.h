@@ -1,8 +1,8 @@
 #pragma once
 
-#include "textboard/rules/CharAdvances.h"
-#include "textboard/rules/TextBoardBuffer.h"
-#include "textboard/rules/VisualLines.h"
+#include "rules/textboard/CharAdvances.h"
+#include "rules/textboard/TextBoardBuffer.h"
+#include "rules/textboard/VisualLines.h"
 #include "widgets/FontGlyphs.h"
 
 #include <QFont>

@@ -3,7 +3,7 @@
 #include "core/QBColors.h"
 #include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardFormat.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
 

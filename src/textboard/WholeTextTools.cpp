@@ -1,7 +1,7 @@
 #include "textboard/WholeTextTools.h"
 
-#include "app/rules/ProductInfo.h"
-#include "app/rules/Toggles.h"
+#include "rules/app/ProductInfo.h"
+#include "rules/app/Toggles.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
@@ -11,7 +11,7 @@
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
-#include "textboard/rules/ClipboardText.h"
+#include "rules/textboard/ClipboardText.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 

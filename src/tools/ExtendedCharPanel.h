@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/CharacterCell.h"
-#include "tools/rules/KeyboardLayout.h"
+#include "rules/tools/KeyboardLayout.h"
 
 #include <QFont>
 #include <QWidget>

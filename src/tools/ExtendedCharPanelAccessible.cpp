@@ -1,8 +1,8 @@
 #include "tools/ExtendedCharPanelAccessible.h"
 
-#include "fontmap/rules/CodeTable.h"
+#include "rules/fonts/CodeTable.h"
 #include "tools/ExtendedCharPanel.h"
-#include "tools/rules/KeyboardLayout.h"
+#include "rules/tools/KeyboardLayout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tools/FlatScrollBar.h"
 #include "tools/SampleSheetView.h"
 #include "tools/SetFontQuestion.h"
-#include "tools/rules/SampleSheet.h"
+#include "rules/tools/SampleSheet.h"
 #include "widgets/DamagedFont.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fontmap/rules/FontListEntry.h"
+#include "rules/fonts/FontListEntry.h"
 #include "platform/Services.h"
-#include "tools/rules/FontBrowserLayout.h"
+#include "rules/tools/FontBrowserLayout.h"
 
 #include <QDialog>
 

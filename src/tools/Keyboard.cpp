@@ -1,7 +1,7 @@
 #include "tools/Keyboard.h"
 
 #include "core/GlobalDeclarations.h"
-#include "fontmap/rules/FontSizeRules.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
 #include "tools/ExtendedCharPanel.h"

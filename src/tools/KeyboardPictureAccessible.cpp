@@ -1,8 +1,8 @@
 #include "tools/KeyboardPictureAccessible.h"
 
-#include "fontmap/rules/CodeTable.h"
+#include "rules/fonts/CodeTable.h"
 #include "tools/KeyboardPicture.h"
-#include "tools/rules/KeyboardLayout.h"
+#include "rules/tools/KeyboardLayout.h"
 
 #include <algorithm>
 

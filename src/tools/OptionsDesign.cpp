@@ -5,7 +5,7 @@
 #include "textboard/TextBoardEdit.h"
 
 #include "tools/FontMapSampleRow.h"
-#include "tools/rules/OptionDefaults.h"
+#include "rules/tools/OptionDefaults.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/FormDesign.h"
 #include "widgets/TagToolTips.h"

@@ -4,11 +4,11 @@
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
 #include "fontmap/FMColorPalette.h"
-#include "fontmap/rules/PaletteCells.h"
+#include "rules/fontmap/PaletteCells.h"
 #include "platform/CommonDialog.h"
 #include "tools/OptionsControls.h"
 #include "tools/OptionsSamples.h"
-#include "tools/rules/StartupMap.h"
+#include "rules/tools/StartupMap.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/Message.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 
 #include <QObject>
 #include <QString>

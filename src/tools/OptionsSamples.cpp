@@ -1,7 +1,7 @@
 #include "tools/OptionsSamples.h"
 
-#include "app/rules/ScreenDefaults.h"
-#include "fontmap/rules/CodeTable.h"
+#include "rules/app/ScreenDefaults.h"
+#include "rules/fonts/CodeTable.h"
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
 #include "tools/FontMapSampleRow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ColorValue.h"
-#include "fontmap/rules/Charset.h"
+#include "rules/fonts/Charset.h"
 
 #include <QObject>
 #include <QString>

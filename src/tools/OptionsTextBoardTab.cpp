@@ -3,7 +3,7 @@
 #include "core/QBColors.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
-#include "fontmap/rules/FontSizeRules.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
 #include "textboard/TBColorPicker.h"

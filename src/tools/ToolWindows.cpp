@@ -2,7 +2,7 @@
 
 #include "fontmap/FontChoice.h"
 #include "textboard/TextBoardFormat.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "widgets/ActionCollection.h"

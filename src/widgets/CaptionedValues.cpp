@@ -1,6 +1,6 @@
 #include "widgets/CaptionedValues.h"
 
-#include "fontmap/rules/LabelRow.h"
+#include "rules/fonts/LabelRow.h"
 #include "widgets/Twips.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontmap/rules/GridSteps.h"
+#include "rules/fonts/GridSteps.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "widgets/CellTableAccessible.h"
 
-#include "fontmap/rules/CodeTable.h"
+#include "rules/fonts/CodeTable.h"
 
 #include <QWidget>
 

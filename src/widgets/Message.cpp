@@ -3,7 +3,7 @@
 #include "widgets/ModalDialog.h"
 
 #include "core/GlobalDeclarations.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/Twips.h"

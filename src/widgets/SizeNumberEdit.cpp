@@ -1,6 +1,6 @@
 #include "widgets/SizeNumberEdit.h"
 
-#include "fontmap/rules/FontSizeRules.h"
+#include "rules/fonts/FontSizeRules.h"
 
 #include <QKeyEvent>
 #include <QLabel>

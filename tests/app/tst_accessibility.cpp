@@ -10,9 +10,9 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/CodeTable.h"
-#include "fontmap/rules/FontMapColors.h"
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/CodeTable.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fonts/QcmFormat.h"
 #include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardEdit.h"
 #include "tools/ExtendedCharPanel.h"

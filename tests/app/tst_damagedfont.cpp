@@ -15,7 +15,7 @@
 #include "fontmap/FontMapGrid.h"
 #include "platform/CommonDialogQt.h"
 #include "textboard/TextBoardEdit.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "tools/KeyboardPicture.h"

@@ -6,7 +6,7 @@
 // is missing skips itself and says which package brings it.
 #include "support/TestMain.h"
 
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 #include "widgets/Pictures.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "support/WhenModal.h"
 
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 #include "textboard/TextBoardEdit.h"
 #include "tools/ExtendedCharPanel.h"
 #include "tools/FontMapSampleRow.h"
@@ -480,6 +480,8 @@ void TestKeyboardRoute::sampleRowByKeyboard()
 
 void TestKeyboardRoute::checkSampleRow(OptionsDialog &options)
 {
+    // The dialog shows modal before the window system makes it active; keys go to the active one.
+    QVERIFY(activate(&options));
     const OptionsControls &oc = options.controls();
     FontMapSampleRow *row = oc.OCharButton;
     oc.SSTabOption->setCurrentIndex(1);

@@ -24,7 +24,7 @@
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "tools/OptionsDialog.h"
-#include "tools/rules/FontBrowserLayout.h"
+#include "rules/tools/FontBrowserLayout.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 #include "widgets/Twips.h"

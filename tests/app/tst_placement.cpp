@@ -5,7 +5,7 @@
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 
-#include "app/rules/LayoutRules.h"
+#include "rules/app/LayoutRules.h"
 #include "core/RegistryFunctions.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FontMapGrid.h"

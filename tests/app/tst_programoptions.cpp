@@ -1,4 +1,4 @@
-#include "app/rules/CommandLine.h"
+#include "rules/app/CommandLine.h"
 
 #include <QProcess>
 #include <QRegularExpression>

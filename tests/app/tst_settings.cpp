@@ -4,7 +4,7 @@
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 
-#include "app/rules/ScreenDefaults.h"
+#include "rules/app/ScreenDefaults.h"
 #include "core/RegistryFunctions.h"
 #include "core/SettingsLayout.h"
 #include "platform/FontSubstitute.h"

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "fontmap/rules/Charset.h"
+#include "rules/fonts/Charset.h"
 
 class TestSmoke : public QObject
 {

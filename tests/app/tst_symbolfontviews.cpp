@@ -13,7 +13,7 @@
 #include "fontmap/CharacterList.h"
 #include "fontmap/CustomMapControls.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 #include "textboard/TBPreview.h"
 #include "textboard/TextBoardEdit.h"
 #include "tools/ExtendedCharPanel.h"

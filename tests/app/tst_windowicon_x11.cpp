@@ -6,7 +6,7 @@
 #include "support/WhenModal.h"
 
 #include "app/About.h"
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 
 #include <QGuiApplication>
 #include <QProcess>

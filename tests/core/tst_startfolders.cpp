@@ -1,4 +1,4 @@
-#include "app/rules/StartFolders.h"
+#include "core/StartFolders.h"
 
 #include <QSet>
 #include <QTest>

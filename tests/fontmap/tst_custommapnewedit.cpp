@@ -5,10 +5,10 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/CurrentCustomMap.h"
-#include "fontmap/rules/FontMapState.h"
-#include "fontmap/rules/QcmFormat.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fontmap/FontMapState.h"
+#include "rules/fonts/QcmFormat.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "widgets/ActionCollection.h"
 
 #include <QComboBox>

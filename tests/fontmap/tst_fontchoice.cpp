@@ -1,7 +1,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/ActionCollection.h"
 
 #include "core/GlobalDeclarations.h"

@@ -3,7 +3,7 @@
 
 #include "core/QBColors.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"

@@ -1,7 +1,7 @@
 // libFuzzer target for the custom map reader: any input ends in a map or a reason; a map
 // it accepts holds each code at most once, only codes 32..255, and is written and read
 // back unchanged.
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 
 #include <bitset>
 #include <cstdint>

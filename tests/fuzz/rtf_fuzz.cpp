@@ -2,8 +2,8 @@
 // it accepts holds only what the TextBoard can show (no control code but the tab, no half of
 // a surrogate pair, no noncharacter), and it is written and read back unchanged.
 #include "support/ShownCharacters.h"
-#include "textboard/rules/RtfReader.h"
-#include "textboard/rules/RtfWriter.h"
+#include "rules/textboard/RtfReader.h"
+#include "rules/textboard/RtfWriter.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // file), prints "started" once it has, waits for a line on its standard input, then closes
 // its window, which saves its last settings, and ends.
 #include "app/Quorvil.h"
-#include "app/rules/Toggles.h"
+#include "rules/app/Toggles.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"

@@ -6,7 +6,7 @@
 #include "fontmap/CustomMap.h"
 #include "fontmap/FontEnumeration.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/FontCatalog.h"
 #include "platform/ProductionServices.h"
 #include "platform/QcmFile.h"

@@ -4,7 +4,7 @@
 #include "widgets/ActionCollection.h"
 #include "app/Quorvil.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/Charset.h"
+#include "rules/fonts/Charset.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"
 

@@ -1,7 +1,7 @@
 // Shows one of the program's message boxes, for screenshots:
 //   showmessage [OK|YN] [box]
 #include "core/GlobalDeclarations.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/PlatformSetup.h"
 #include "widgets/Message.h"
 

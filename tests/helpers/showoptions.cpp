@@ -5,7 +5,7 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
-#include "fontmap/rules/CustomColors.h"
+#include "rules/fontmap/CustomColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FontSubstitute.h"
 #include "platform/FtCodePage.h"
@@ -14,7 +14,7 @@
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
 #include "tools/OptionsDialog.h"
-#include "tools/rules/OptionDefaults.h"
+#include "rules/tools/OptionDefaults.h"
 
 #include <QApplication>
 #include <QTabWidget>

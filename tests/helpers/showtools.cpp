@@ -2,10 +2,10 @@
 // symbol font), for screenshots:
 //   showtools keyboard FONT [shifted|extended] [size]
 //   showtools fontbrowser FONT
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontEnumeration.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"
 #include "tools/FontBrowser.h"

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "fontmap/rules/QcmFormat.h"
+#include "rules/fonts/QcmFormat.h"
 #include "platform/QcmFile.h"
 
 #include <QDir>

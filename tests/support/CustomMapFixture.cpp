@@ -1,6 +1,6 @@
 #include "support/CustomMapFixture.h"
 
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FontEnumeration.h"

@@ -2,7 +2,7 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/CustomMap.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FtCodePage.h"
 #include "platform/QcmFile.h"

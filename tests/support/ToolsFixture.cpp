@@ -1,6 +1,6 @@
 #include "support/ToolsFixture.h"
 
-#include "app/rules/ProductInfo.h"
+#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontEnumeration.h"
 #include "platform/FcFontCatalog.h"

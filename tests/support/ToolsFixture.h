@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/GlobalDeclarations.h"
-#include "fontmap/rules/FontListEntry.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontListEntry.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeDisplay.h"
 #include "platform/fakes/FakeFontCatalog.h"

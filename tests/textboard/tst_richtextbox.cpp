@@ -6,7 +6,7 @@
 #include "textboard/RichTextBox.h"
 #include "textboard/RichTextFile.h"
 #include "textboard/RichTextPrint.h"
-#include "textboard/rules/RtfReader.h"
+#include "rules/textboard/RtfReader.h"
 
 #include <QDir>
 #include <QFile>

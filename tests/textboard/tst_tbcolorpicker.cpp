@@ -2,7 +2,7 @@
 
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "textboard/TBColorPicker.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"

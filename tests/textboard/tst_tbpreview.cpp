@@ -9,8 +9,8 @@
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
-#include "textboard/rules/CarriedCaret.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/CarriedCaret.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ToolBar.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/FileNames.h"
 #include "core/QBColors.h"
-#include "fontmap/rules/Charset.h"
+#include "rules/fonts/Charset.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/RichTextFile.h"
 #include "textboard/TBColorPicker.h"

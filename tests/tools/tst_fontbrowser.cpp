@@ -7,7 +7,7 @@
 #include "tools/FlatScrollBar.h"
 #include "tools/FontBrowser.h"
 #include "tools/SampleSheetView.h"
-#include "tools/rules/SampleSheet.h"
+#include "rules/tools/SampleSheet.h"
 #include "widgets/FontNameBox.h"
 
 #include <QLabel>

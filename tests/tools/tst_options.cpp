@@ -9,7 +9,7 @@
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
 #include "fontmap/FontMapGrid.h"
-#include "fontmap/rules/PaletteCells.h"
+#include "rules/fontmap/PaletteCells.h"
 #include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardEdit.h"
 #include "tools/FontMapSampleRow.h"

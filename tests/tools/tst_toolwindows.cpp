@@ -5,7 +5,7 @@
 
 #include "fontmap/FontMapGrid.h"
 #include "textboard/TextBoardEdit.h"
-#include "textboard/rules/TextBoardFont.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "widgets/ActionCollection.h"

@@ -1,6 +1,6 @@
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
-#include "fontmap/rules/FontMapColors.h"
+#include "rules/fonts/FontMapColors.h"
 
 #include "core/GlobalDeclarations.h"
 #include "widgets/Message.h"

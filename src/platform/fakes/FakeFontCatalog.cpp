@@ -1,6 +1,6 @@
 #include "platform/fakes/FakeFontCatalog.h"
 
-#include "fontmap/rules/FontRecordsFromFace.h"
+#include "rules/fonts/FontRecordsFromFace.h"
 
 #include <algorithm>
 
