@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 
+#include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
 #include "rules/fontmap/CurrentCustomMap.h"
@@ -55,7 +56,8 @@ void BenchCustomMapLoad::LoadCFMap()
     FakeCommonDialog dialog;
     CommonDialogProperties cmnDlg;
     const FontMapColors designed;
-    CustomMapLoader loader(grid, state, map, slot, dialog, cmnDlg, designed);
+    CustomMapFiles files(slot, dialog, cmnDlg, designed);
+    CustomMapLoader loader(grid, state, map, files);
     int turn = 0;
     QBENCHMARK {
         const QString &path = paths[turn++ % 2];

@@ -24,15 +24,10 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-FontMapSizing::FontMapSizing(WindowFrame &window, QuorvilControls &controls, MainState &state,
-                             ActionCollection &commands, const DisplayService &display, MainLayout &layout,
-                             const ViewSettings &views, QObject *parent)
+FontMapSizing::FontMapSizing(const MainWindowParts &parts, MainLayout &layout, const ViewSettings &views,
+                             QObject *parent)
     : QObject(parent)
-    , m_window(window)
-    , m_c(controls)
-    , m_s(state)
-    , m_commands(commands)
-    , m_display(display)
+    , MainWindowParts(parts)
     , m_layout(layout)
     , m_views(views)
 {
@@ -53,11 +48,6 @@ FontMapSizing::FontMapSizing(WindowFrame &window, QuorvilControls &controls, Mai
     m_commands.onTriggered(QStringLiteral("FMLarger"), this, &FontMapSizing::FMLarger_Click);
     m_commands.onTriggered(QStringLiteral("FMSmaller"), this, &FontMapSizing::FMSmaller_Click);
     m_commands.onTriggered(QStringLiteral("FMRealign"), this, &FontMapSizing::FMRealign_Click);
-}
-
-void FontMapSizing::focusTextBoard()
-{
-    m_c.TextBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void FontMapSizing::SetFMapSizeLimits()

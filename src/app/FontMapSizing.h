@@ -1,26 +1,22 @@
 #pragma once
 
+#include "app/MainWindowParts.h"
+
 #include <QObject>
 
-class ActionCollection;
-class DisplayService;
 class MainLayout;
 class ViewSettings;
-class WindowFrame;
-struct MainState;
-struct QuorvilControls;
 
 // The FontMap's size steps in the main window: the limits the screen sets, the rebuild of the
 // 224 cells, the container, its CoolBar and the window at a new step, and the commands that
 // change the step: the size slider with its number and inline edit, Larger, Smaller and Realign.
-class FontMapSizing final : public QObject
+class FontMapSizing final : public QObject, private MainWindowParts
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FontMapSizing)
 
 public:
-    FontMapSizing(WindowFrame &window, QuorvilControls &controls, MainState &state, ActionCollection &commands,
-                  const DisplayService &display, MainLayout &layout, const ViewSettings &views,
+    FontMapSizing(const MainWindowParts &parts, MainLayout &layout, const ViewSettings &views,
                   QObject *parent = nullptr);
 
     // Switches sizing on or off for the screen (the size commands and the split bar) and sets
@@ -42,13 +38,7 @@ public:
 private:
     int largestStep(int screenWidth) const;
     void applyLargestStep();
-    void focusTextBoard();
 
-    WindowFrame &m_window;
-    QuorvilControls &m_c;
-    MainState &m_s;
-    ActionCollection &m_commands;
-    const DisplayService &m_display;
     MainLayout &m_layout;
     const ViewSettings &m_views;
 };

@@ -33,14 +33,9 @@ void keepBandsInRow(CoolBar *bar, int lastBand)
 
 } // namespace
 
-MainLayout::MainLayout(WindowFrame &window, QuorvilControls &controls, MainState &state, ActionCollection &commands,
-                       const DisplayService &display, QObject *parent)
+MainLayout::MainLayout(const MainWindowParts &parts, QObject *parent)
     : QObject(parent)
-    , m_window(window)
-    , m_c(controls)
-    , m_s(state)
-    , m_commands(commands)
-    , m_display(display)
+    , MainWindowParts(parts)
 {
     m_c.SplitBar->installEventFilter(this);
     connect(m_c.CoolBarCM, &CoolBar::heightChanged, this, &MainLayout::CoolBarCM_HeightChanged);
@@ -90,11 +85,6 @@ void MainLayout::placeFindBar()
 bool MainLayout::findBarOpen() const
 {
     return !m_c.FindFrame->isHidden();
-}
-
-void MainLayout::focusTextBoard()
-{
-    m_c.TextBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void MainLayout::SetVCSide(const QString &side)

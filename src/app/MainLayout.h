@@ -1,15 +1,10 @@
 #pragma once
 
+#include "app/MainWindowParts.h"
 #include "rules/app/LayoutRules.h"
 
 #include <QObject>
 #include <QString>
-
-class ActionCollection;
-class DisplayService;
-class WindowFrame;
-struct MainState;
-struct QuorvilControls;
 
 // The main window's layout by its fixed rules, not by anchoring: the widths that follow a
 // rebuilt FontMap, the side of the views container, the CoolBars' band rows, the split bar
@@ -17,14 +12,13 @@ struct QuorvilControls;
 // controls that follow the split bar. Everything is placed in twips from the values recorded
 // at start-up; the window's own size changes go through its frame, whose resize handler runs
 // after each of them.
-class MainLayout final : public QObject
+class MainLayout final : public QObject, private MainWindowParts
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainLayout)
 
 public:
-    MainLayout(WindowFrame &window, QuorvilControls &controls, MainState &state, ActionCollection &commands,
-               const DisplayService &display, QObject *parent = nullptr);
+    explicit MainLayout(const MainWindowParts &parts, QObject *parent = nullptr);
 
     // The resize handler's steps while the screen width is unchanged: the widths (only while
     // the FontMap is being rebuilt), the split bar (only during start-up), and always the box
@@ -66,11 +60,4 @@ private:
     // FontMap, the box under it, the status bar and the window's height by `delta`.
     void moveSplit(double newTop, double delta);
     bool findBarOpen() const;
-    void focusTextBoard();
-
-    WindowFrame &m_window;
-    QuorvilControls &m_c;
-    MainState &m_s;
-    ActionCollection &m_commands;
-    const DisplayService &m_display;
 };

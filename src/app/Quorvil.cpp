@@ -6,6 +6,7 @@
 #include "app/LockPanels.h"
 #include "app/MainLayout.h"
 #include "app/MainToolTips.h"
+#include "app/MainWindowSettings.h"
 #include "app/MenuPictures.h"
 #include "app/RecentFilesMenu.h"
 #include "app/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include "core/GlobalDeclarations.h"
 #include "fontmap/CustomMap.h"
 #include "fontmap/CustomMapCommands.h"
+#include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FMColorPalette.h"
 #include "fontmap/FontChoice.h"
@@ -187,14 +189,17 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
                                      LoadCFMap(path);
                                      UpdateMapCtrls(1);
                                  }});
-    m_cfmLoader = std::make_unique<CustomMapLoader>(*m_c.FMapContainer, m_s.fontMap, m_customMap, m_cfmSlot,
-                                                    *m_services.dialog, m_cmnDlg, m_fmColors);
+    m_settingsBinding = std::make_unique<MainWindowSettings>(MainWindowSettings::Parts{
+        m_s, m_c, *m_tbFormat, m_tbFont, *m_document, m_fmColors, m_views, m_toggles, *m_recentFiles});
+    m_cfmFiles = std::make_unique<CustomMapFiles>(m_cfmSlot, *m_services.dialog, m_cmnDlg, m_fmColors);
+    m_cfmLoader = std::make_unique<CustomMapLoader>(*m_c.FMapContainer, m_s.fontMap, m_customMap, *m_cfmFiles);
     m_customMaps = std::make_unique<CustomMapCommands>(
         m_c, m_s.fontMap, *m_commands, m_customMap,
         CustomMapCommands::Parts{*m_cfmLoader, *m_fontMap, m_cfmSlot, m_s.CFMRUList});
     m_tools = new ToolWindows(*m_commands, m_services, m_tbFont, *m_fontChoice, *m_tbFormat, m_fmColors, this);
-    m_layout = std::make_unique<MainLayout>(*this, m_c, m_s, *m_commands, *m_services.display);
-    m_sizing = std::make_unique<FontMapSizing>(*this, m_c, m_s, *m_commands, *m_services.display, *m_layout, m_views);
+    const MainWindowParts windowParts(*this, m_c, m_s, *m_commands, *m_services.display);
+    m_layout = std::make_unique<MainLayout>(windowParts);
+    m_sizing = std::make_unique<FontMapSizing>(windowParts, *m_layout, m_views);
     m_mapViews = std::make_unique<FontMapViews>(m_c, m_views, *m_commands, *m_c.menu);
     m_onScreen = std::make_unique<WindowOnScreen>(*this, *qobject_cast<QScrollArea *>(centralWidget()),
                                                   *m_services.display);
@@ -762,7 +767,7 @@ void Quorvil::loadSettings()
     }
     m_s.SettingsReset = result.reset;
     m_s.fontMap.setMaxSizeIndex(result.maxSizeIndex);
-    applySettings(settings);
+    m_settingsBinding->apply(settings);
     // A step the screen cannot hold (a smaller screen than last time, or a hand-edited store)
     // is brought down to the largest it can before the map is built: the map is never built
     // wider than the screen. The first resize then sets the limits anew.
@@ -784,65 +789,9 @@ void Quorvil::loadSettings()
     m_c.sldSetFMapSize->setValue(m_s.fontMap.SizeIndex());
 }
 
-void Quorvil::applySettings(const Settings &settings)
-{
-    m_settingsRead = settings;
-    m_s.FileMRUList = recentListFromPaths<9>(settings.FileMRU);
-    m_s.CFMRUList = recentListFromPaths<5>(settings.CFMRU);
-    m_recentFiles->showLists();
-
-    m_s.fontMap.setTBFontName(settings.TBFontName);
-    m_tbFormat->takeSettings(settings);
-
-    m_document->setTBLoadFolder(settings.LFLoadPath);
-    m_document->setTBSaveFolder(settings.LFSavePath);
-    m_s.fontMap.setCFMLoadFolder(settings.LMLoadPath);
-    m_s.fontMap.setCFMSaveFolder(settings.LMSavePath);
-    for (int i = 1; i <= m_c.CoolBarCM->bandCount(); ++i)
-        m_c.CoolBarCM->setBandWidth(i, settings.MainBandWidth[i - 1]);
-    for (int i = 1; i <= m_c.CoolBarTB->bandCount(); ++i)
-        m_c.CoolBarTB->setBandWidth(i, settings.TBBandWidth[i - 1]);
-    for (int i = 1; i <= m_c.clbFontMap->bandCount(); ++i)
-        m_c.clbFontMap->setBandWidth(i, settings.FMBandWidth[i - 1]);
-
-    m_fmColors.setColors(
-        {settings.FMForeColor, settings.FMForePaletteRef, settings.FMForeColorIndex, settings.FMForeColorName},
-        {settings.FMBackColor, settings.FMBackPaletteRef, settings.FMBackColorIndex, settings.FMBackColorName});
-    m_fmColors.setHilite(settings.Hilite);
-    m_fmColors.setBorders(settings.Borders != 0);
-    m_s.fontMap.setSizeIndex(settings.SizeIndex);
-    m_s.InitMap = settings.InitMap;
-    m_s.InitMapPath = settings.InitMapPath;
-
-    m_views.setShown(ViewSettings::Zoom, settings.ZoomView);
-    m_views.setShown(ViewSettings::Code, settings.CodeView);
-    m_views.setShown(ViewSettings::KeyStroke, settings.KeyStrokeView);
-    m_views.setZoomSize(settings.ZoomSize);
-    m_views.setPosition(settings.VCPosition);
-
-    m_toggles.set(Toggles::LoadTxtWithDefaults, settings.TXTLoadSet);
-    m_toggles.set(Toggles::RestoreAfterUnload, settings.QUFUnLoadSet);
-    m_toggles.set(Toggles::CopyConfirmation, settings.CopyDialog);
-    m_toggles.set(Toggles::ExitWarning, settings.ExitWarning);
-    m_toggles.set(Toggles::OverwriteWarning, settings.OverwriteWarning);
-    m_toggles.set(Toggles::ColorScheme, settings.ColorScheme);
-    m_toggles.set(Toggles::ToolTips, settings.ToolTips);
-}
-
 Settings Quorvil::lastSettings() const
 {
-    Settings s = m_settingsRead;
-    s.SizeIndex = m_s.fontMap.SizeIndex();
-    for (int i = 1; i <= m_c.CoolBarCM->bandCount(); ++i)
-        s.MainBandWidth[i - 1] = int(m_c.CoolBarCM->bandWidth(i));
-    for (int i = 1; i <= m_c.CoolBarTB->bandCount(); ++i)
-        s.TBBandWidth[i - 1] = int(m_c.CoolBarTB->bandWidth(i));
-    for (int i = 1; i <= m_c.clbFontMap->bandCount(); ++i)
-        s.FMBandWidth[i - 1] = int(m_c.clbFontMap->bandWidth(i));
-    s.LFLoadPath = m_document->TBLoadFolder();
-    s.LFSavePath = m_document->TBSaveFolder();
-    s.LMLoadPath = m_s.fontMap.CFMLoadFolder();
-    s.LMSavePath = m_s.fontMap.CFMSaveFolder();
+    Settings s = m_settingsBinding->collect();
     s.FormTop = int(formTop());
     s.FormLeft = int(formLeft());
     s.FormHeight = int(formHeight());

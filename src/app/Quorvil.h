@@ -21,6 +21,7 @@
 
 class ActionCollection;
 class CustomMapCommands;
+class CustomMapFiles;
 class CustomMapLoader;
 class FindCommands;
 class FontChoice;
@@ -32,6 +33,7 @@ class FullScreenPreview;
 class HelpCommands;
 class LockPanels;
 class MainLayout;
+class MainWindowSettings;
 class RecentFilesMenu;
 class SessionSaveRequest;
 class SettingsStore;
@@ -74,6 +76,8 @@ public:
     TextBoardFormat &textBoardFormat() { return *m_tbFormat; }
     TextBoardDocument &textBoardDocument() { return *m_document; }
     MainLayout &layout() { return *m_layout; }
+    // How the settings are applied to the window and collected back.
+    MainWindowSettings &settings() { return *m_settingsBinding; }
 
     // The window's outer size in twips, as a classic window counted it (caption, menu bar and
     // borders included). The layout rules place the regions in the client area under the menu
@@ -127,7 +131,6 @@ private:
 
     // Start-up steps that belong to other parts of the window.
     void loadSettings();
-    void applySettings(const Settings &settings);
     Settings lastSettings() const;
     void SetupToolbars();
     void UpdateFMapSize();
@@ -156,9 +159,6 @@ private:
     ViewSettings m_views;
     Toggles m_toggles;
     CurrentCustomMap m_customMap;
-    // The settings as start-up read them; the values no part of the window holds (those of
-    // the editor, the FontBrowser and the Options dialog) stay here.
-    Settings m_settingsRead;
     CommonDialogProperties m_cmnDlg;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<FontMapCommands> m_fontMap;
@@ -175,7 +175,9 @@ private:
     std::unique_ptr<HelpCommands> m_help;
     std::unique_ptr<LockPanels> m_lockPanels;
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
+    std::unique_ptr<MainWindowSettings> m_settingsBinding;
     CustomMapFileSlot m_cfmSlot;  // shared with the custom map editor
+    std::unique_ptr<CustomMapFiles> m_cfmFiles;
     std::unique_ptr<CustomMapLoader> m_cfmLoader;
     std::unique_ptr<CustomMapCommands> m_customMaps;
     ToolWindows *m_tools = nullptr;  // owned by the window

@@ -8,7 +8,9 @@
 
 // Every stored setting as one plain value: what the settings store reads at start-up and
 // writes at exit, first run, repair and from the Options dialog. The settings layout binds
-// each member to its stored value; nothing here knows of windows.
+// each member to its stored value; nothing here knows of windows. Each member starts at the
+// layout's literal first-run default (a test holds the two together); the defaults that follow
+// the screen, the fonts or the user's folders are the first run's to fill in.
 struct Settings
 {
     // Software\Quorvil
@@ -60,12 +62,12 @@ struct Settings
     // CFMEditor and FB
     int ListCols = 10;
     int ShiftDir = 0;
-    QString SampleText;
+    QString SampleText = QStringLiteral("The Quick Brown Fox Jumped Over the Lazy Dog.");
 
     // Bars: band widths in twips
-    std::array<int, 4> MainBandWidth{};
-    std::array<int, 5> TBBandWidth{};
-    std::array<int, 3> FMBandWidth{};
+    std::array<int, 4> MainBandWidth{945, 6240, 2310, 1230};
+    std::array<int, 5> TBBandWidth{1920, 1575, 2055, 1230, 2880};
+    std::array<int, 3> FMBandWidth{1635, 5310, 0}; // the third band's width is designed
 
     // Last: window placement in twips and the last folders
     int FormTop = 0;

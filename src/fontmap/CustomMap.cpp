@@ -4,13 +4,10 @@
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
 #include "fontmap/CharacterList.h"
-#include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
 #include "rules/fonts/CodeTable.h"
 #include "rules/fonts/FontSizeRules.h"
-#include "rules/fonts/QcmFormat.h"
 #include "platform/CodePage.h"
-#include "platform/FileReplace.h"
 #include "platform/FontCatalog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
@@ -95,8 +92,8 @@ CustomMap::CustomMap(const Services &services, CustomMapFileSlot &slot, const Fo
     : QDialog(parent)
     , m_services(services)
     , m_schemeColors(schemeColors)
-    , m_slot(slot)
     , m_fontEntries(fontEntries)
+    , m_files(slot, *services.dialog, m_cmnDlg, schemeColors)
     , m_saveFolder(saveFolder)
 {
     setObjectName(QStringLiteral("CustomMap"));
@@ -202,7 +199,7 @@ bool CustomMap::SetupEditCFMap(const QString &path, const QString &title, int fo
 {
     // The file may have changed since the main window loaded it: it is read and validated
     // afresh, and a map that no longer passes never reaches the editor.
-    const std::optional<CustomMapCells> cells = readCustomMapFile(m_slot, path, m_schemeColors, this);
+    const std::optional<CustomMapCells> cells = m_files.read(path, this);
     if (!cells)
         return false;
 
@@ -428,18 +425,11 @@ bool CustomMap::SaveMap()
 
 void CustomMap::btnSaveAsCFMap_Click()
 {
-    CommonDialogProperties &d = m_cmnDlg;
-    d.CancelError = true;
-    d.Filter = globals().gAppName + QStringLiteral(" Custom Map Files (*.QCM)|*.qcm");
-    d.FilterIndex = 1;
-    d.FileName = m_CFMapPath;
-    d.Flags = CdlFlags::OverwritePrompt | CdlFlags::HideReadOnly;
-    d.InitDir = m_saveFolder;
-    d.DialogTitle = QStringLiteral("Save Custom Map As");
-    if (m_services.dialog->ShowSave(d) != DialogResult::Confirmed)
+    const std::optional<QString> chosen = m_files.chooseToSave(m_CFMapPath, m_saveFolder);
+    if (!chosen)
         return;
 
-    const QString path = d.FileName;
+    const QString path = *chosen;
     if (path == m_CFMapPath) {
         SaveMap();
         return;
@@ -456,28 +446,18 @@ void CustomMap::btnSaveAsCFMap_Click()
 
 bool CustomMap::WriteCFMap(const QString &path)
 {
-    // The old file is replaced only once the whole new one is written, so a failed save
-    // leaves it, and the editor's saved state, as they were.
-    QString error;
-    if (!replaceFileContents(path, QcmFormat::serialize(m_model.cells()), &error)) {
-        // A long path is cut, so that the reason and the last line still show in the box.
-        QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"),
-                                             path, QString(), error, QString(),
-                                             QStringLiteral("The file on disk, if there was one, has not been changed.")})),
-                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_schemeColors, this);
+    // A failed save leaves the file, and the editor's saved state, as they were.
+    if (!m_files.write(path, m_model.cells(), this))
         return false;
-    }
     m_model.markSaved();
     m_saveFolder = QFileInfo(path).path();
-    // The saved map's file is the one the slot holds from now on.
-    m_slot.open(path, &error);
     showCommandStates();
     return true;
 }
 
 void CustomMap::btnCancel_Click()
 {
-    m_slot.close();
+    m_files.close();
     close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontmap/CustomMapControls.h"
+#include "fontmap/CustomMapFiles.h"
 #include "rules/fonts/FontListEntry.h"
 #include "rules/fonts/Charset.h"
 #include "rules/fontmap/CustomMapModel.h"
@@ -122,11 +123,11 @@ private:
 
     Services m_services;
     const FontMapColors &m_schemeColors;
-    CustomMapFileSlot &m_slot;
     FontListEntries m_fontEntries;
     CustomMapControls m_c;
     CustomMapModel m_model;
     CommonDialogProperties m_cmnDlg;
+    CustomMapFiles m_files;
 
     bool m_MapSaved = false;
     bool m_EditMode = false;

@@ -5,24 +5,12 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
-
-class CommonDialog;
 class CurrentCustomMap;
-class CustomMapFileSlot;
-class FontMapColors;
+class CustomMapFiles;
 class FontMapGrid;
-struct CommonDialogProperties;
 class FontMapState;
-class QWidget;
 
-// Reads the custom map at `path` through the slot and validates it: its cells, with the file
-// left open in the slot; or nothing, after the slot was closed and the load error was shown,
-// when the file cannot be read or holds no valid map (modal over `window`).
-std::optional<CustomMapCells> readCustomMapFile(CustomMapFileSlot &slot, const QString &path,
-                                                const FontMapColors &schemeColors, QWidget *window);
-
-// Puts custom maps on the FontMap: reads a *.QCM file once through the custom map file slot,
+// Puts custom maps on the FontMap: reads a *.QCM file once through the custom map files part,
 // validates it and, when it is good, shows its characters in the cells in the FontMap's
 // current charset and rebuilds the code table. A map that cannot be loaded leaves the map on
 // screen and the current map as they were; only the slot is closed.
@@ -32,8 +20,7 @@ class CustomMapLoader final : public QObject
     Q_DISABLE_COPY_MOVE(CustomMapLoader)
 
 public:
-    CustomMapLoader(FontMapGrid &grid, FontMapState &state, CurrentCustomMap &map, CustomMapFileSlot &slot,
-                    CommonDialog &dialog, CommonDialogProperties &cmnDlg, const FontMapColors &schemeColors,
+    CustomMapLoader(FontMapGrid &grid, FontMapState &state, CurrentCustomMap &map, CustomMapFiles &files,
                     QObject *parent = nullptr);
 
     // Loads the map at `path`; the caller has set CFMOpenPath to it and CFMOpenName to its
@@ -56,8 +43,5 @@ private:
     FontMapGrid &m_grid;
     FontMapState &m_s;
     CurrentCustomMap &m_map;
-    CustomMapFileSlot &m_slot;
-    CommonDialog &m_dialog;
-    CommonDialogProperties &m_cmnDlg;
-    const FontMapColors &m_schemeColors;
+    CustomMapFiles &m_files;
 };

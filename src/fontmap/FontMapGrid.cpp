@@ -3,7 +3,6 @@
 #include "fontmap/FontMapGridAccessible.h"
 #include "widgets/CellKeys.h"
 #include "widgets/ColorResolve.h"
-#include "widgets/Twips.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 
-
 FontMapGrid::FontMapGrid(QWidget *parent)
     : QWidget(parent)
 {
@@ -21,17 +19,6 @@ FontMapGrid::FontMapGrid(QWidget *parent)
     FontMapGridAccessible::install();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    m_font.setStyleStrategy(QFont::NoFontMerging);
-}
-
-void FontMapGrid::setCaption(int index, const QString &caption)
-{
-    if (m_cells[index].caption == caption)
-        return;
-    m_cells[index].caption = caption;
-    m_runs[index].reset();
-    update(cellRect(index));
-    CellTableAccessible::cellChanged(this, index);
 }
 
 void FontMapGrid::setCurrentCell(int index)
@@ -56,109 +43,34 @@ void FontMapGrid::openCellMenu(int index)
     Q_EMIT cellMouseDown(index, Qt::RightButton, mapToGlobal(cellRect(index).bottomLeft()));
 }
 
-void FontMapGrid::setForeColor(int index, ColorValue color)
-{
-    if (m_cells[index].foreColor == color)
-        return;
-    m_cells[index].foreColor = color;
-    update(cellRect(index));
-}
-
-void FontMapGrid::setBackColor(int index, ColorValue color)
-{
-    if (m_cells[index].backColor == color)
-        return;
-    m_cells[index].backColor = color;
-    update(cellRect(index));
-}
-
-void FontMapGrid::setBorderStyle(int index, int style)
-{
-    if (m_cells[index].borderStyle == style)
-        return;
-    m_cells[index].borderStyle = style;
-    update(cellRect(index));
-}
-
 MapSizeSteps::Cells FontMapGrid::cellGeometries() const
 {
     MapSizeSteps::Cells twips;
     for (int i = 0; i < kCells; ++i)
-        twips[i] = m_cells[i].twips;
+        twips[i] = m_cells.cell(i).twips;
     return twips;
 }
 
 void FontMapGrid::setCellGeometries(const MapSizeSteps::Cells &twips)
 {
     for (int i = 0; i < kCells; ++i)
-        m_cells[i].twips = twips[i];
+        m_cells.setPlace(i, twips[i]);
     update();
 }
 
 void FontMapGrid::setCellFont(const QFont &font, FontCharset charset)
 {
-    m_font = font;
     m_charset = charset;
-    m_font.setStyleStrategy(QFont::NoFontMerging);
-    // Its glyphs are looked up when first drawn: start-up sets the font more than once.
-    m_glyphs = FontGlyphs(m_font);
-    m_runs.fill(std::nullopt);
-    update();
-}
-
-QRect FontMapGrid::cellRect(int index) const
-{
-    const QRectF &t = m_cells[index].twips;
-    const int x = Twips::toQt(t.left());
-    const int y = Twips::toQt(t.top());
-    return QRect(x, y, Twips::toQt(t.left() + t.width()) - x, Twips::toQt(t.top() + t.height()) - y);
-}
-
-int FontMapGrid::cellAt(const QPoint &pos) const
-{
-    // Cells overlap by their shared border line; the later cell wins, as the later
-    // control lay on top.
-    for (int i = kCells - 1; i >= 0; --i) {
-        if (cellRect(i).contains(pos))
-            return i;
-    }
-    return -1;
+    m_cells.setFont(font);
 }
 
 void FontMapGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (int i = 0; i < kCells; ++i) {
-        const QRect r = cellRect(i);
-        if (event->region().intersects(r))
-            paintFontMapCell(painter, r, m_cells[i], m_glyphs, glyphsOf(i), palette());
-    }
+    m_cells.paint(painter, event->region(), palette());
     if (hasFocus() && m_currentCell >= 0 && event->region().intersects(cellRect(m_currentCell)))
         CellKeys::drawFocusFrame(painter, cellRect(m_currentCell),
-                                 resolveColor(m_cells[m_currentCell].foreColor, palette()));
-}
-
-const FontGlyphs::Run &FontMapGrid::glyphsOf(int index) const
-{
-    std::optional<FontGlyphs::Run> &run = m_runs[index];
-    if (!run)
-        run = m_glyphs.run(m_cells[index].caption);
-    return *run;
-}
-
-void paintFontMapCell(QPainter &painter, const QRect &r, const FontMapCell &cell, const FontGlyphs &glyphs,
-                      const FontGlyphs::Run &caption, const QPalette &palette)
-{
-    painter.save();
-    painter.setClipRect(r);
-    painter.fillRect(r, resolveColor(cell.backColor, palette));
-    painter.setPen(resolveColor(cell.foreColor, palette));
-    glyphs.drawCentred(painter, r, caption);
-    if (cell.borderStyle == 1) {
-        painter.setPen(palette.color(QPalette::Shadow));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    painter.restore();
+                                 resolveColor(cell(m_currentCell).foreColor, palette()));
 }
 
 void FontMapGrid::mouseMoveEvent(QMouseEvent *event)

@@ -1,34 +1,18 @@
 #pragma once
 
-#include "core/ColorValue.h"
 #include "rules/fonts/Charset.h"
 #include "rules/fonts/MapSizeSteps.h"
-#include "widgets/FontGlyphs.h"
+#include "widgets/FontMapCells.h"
 
 #include <QFont>
-#include <QRectF>
 #include <QWidget>
 
-#include <array>
 #include <functional>
-#include <optional>
-
-// One FontMap cell: what a classic label control of the grid carried.
-struct FontMapCell
-{
-    QString caption;
-    ColorValue foreColor = kWindowText;
-    ColorValue backColor = kWindowBackground;
-    int borderStyle = 1;  // 0 none, 1 single fixed line
-    QRectF twips;         // Left, Top, Width, Height relative to the container
-};
 
 // A grid of 224 cells painted as one widget (not 224 child controls): the FontMap container
 // `FMapContainer` with its cells `CharButton(0..223)` (the CoolBar `clbFontMap` is a child
 // placed over its top edge), and the custom map editor's template `imgCMMFMapHolder` with its
-// cells `lblCFMap(0..223)`. A hover or colour change repaints only the cells it touches.
-// Each caption is drawn in the cell font's own glyphs (see FontGlyphs), looked up once for the
-// font and kept, so painting the grid lays out no text.
+// cells `lblCFMap(0..223)`. The cells, their painting and hit test are FontMapCells'.
 //
 // The keyboard works on the current cell, which a frame marks while the grid has the focus
 // (CellKeys): the arrows, Home, End, Page Up and Page Down ask to move it (GridSteps), Enter
@@ -46,11 +30,11 @@ public:
 
     explicit FontMapGrid(QWidget *parent = nullptr);
 
-    const FontMapCell &cell(int index) const { return m_cells[index]; }
-    void setCaption(int index, const QString &caption);
-    void setForeColor(int index, ColorValue color);
-    void setBackColor(int index, ColorValue color);
-    void setBorderStyle(int index, int style);
+    const FontMapCell &cell(int index) const { return m_cells.cell(index); }
+    void setCaption(int index, const QString &caption) { m_cells.setCaption(index, caption); }
+    void setForeColor(int index, ColorValue color) { m_cells.setForeColor(index, color); }
+    void setBackColor(int index, ColorValue color) { m_cells.setBackColor(index, color); }
+    void setBorderStyle(int index, int style) { m_cells.setBorderStyle(index, style); }
     // Every cell's place in twips, relative to the container. The cells are placed all at
     // once, as a change of the map's size step moves every one of them.
     MapSizeSteps::Cells cellGeometries() const;
@@ -58,7 +42,7 @@ public:
 
     // All cells always share one font; the styles are never set on cells.
     // The charset of that font decides which character each code stands for.
-    const QFont &cellFont() const { return m_font; }
+    const QFont &cellFont() const { return m_cells.font(); }
     FontCharset charset() const { return m_charset; }
     void setCellFont(const QFont &font, FontCharset charset);
 
@@ -78,8 +62,8 @@ public:
     void openCellMenu(int index);
 
     // Hit test and geometry in widget coordinates; -1 when no cell is under the point.
-    int cellAt(const QPoint &pos) const;
-    QRect cellRect(int index) const;
+    int cellAt(const QPoint &pos) const { return m_cells.cellAt(pos); }
+    QRect cellRect(int index) const { return m_cells.cellRect(index); }
 
 Q_SIGNALS:
     void cellMouseMove(int index);
@@ -96,19 +80,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    const FontGlyphs::Run &glyphsOf(int index) const;
-
-    std::array<FontMapCell, kCells> m_cells;
-    // A caption's glyphs, made when the cell is first painted after a change.
-    mutable std::array<std::optional<FontGlyphs::Run>, kCells> m_runs;
-    QFont m_font;
-    FontGlyphs m_glyphs;
+    FontMapCells m_cells{*this, kCells};
     FontCharset m_charset = FontCharset::Ansi;
     std::function<QString(int)> m_describer;
     int m_currentCell = -1;
 };
-
-// Paints one cell as the FontMap draws it, within `r`: its back colour, its caption's glyphs
-// centred, and its border line. The Options dialog's FontMap sample paints its cells with it.
-void paintFontMapCell(QPainter &painter, const QRect &r, const FontMapCell &cell, const FontGlyphs &glyphs,
-                      const FontGlyphs::Run &caption, const QPalette &palette);

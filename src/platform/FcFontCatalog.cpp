@@ -145,7 +145,7 @@ const QList<FcFontCatalog::Entry> &FcFontCatalog::entries() const
         auto reader = [face, em] { return recordsFromFace(FtFace(face.file, face.index).tables(face, em), em); };
         m_byName.insert(family.name.toCaseFolded(), m_entries.size());
         m_entries.append(
-            Entry{family, std::make_shared<const FontRecordSource>(family.name, std::move(reader)), std::nullopt});
+            Entry{{family, std::make_shared<const FontRecordSource>(family.name, std::move(reader))}, std::nullopt});
     }
     return m_entries;
 }
@@ -157,33 +157,15 @@ const FcFontCatalog::Entry *FcFontCatalog::find(const QString &family) const
     return it == m_byName.cend() ? nullptr : &all.at(*it);
 }
 
-int FcFontCatalog::enumFontFamilies(const EnumFontFamProc &proc) const
+const FontCatalog::Listed *FcFontCatalog::listedAt(qsizetype index) const
 {
-    int result = 1;
-    for (const Entry &e : entries()) {
-        result = proc(EnumLogFont(e.records), NewTextMetric(e.records), fontTypeDigit(e.family.resolved().format));
-        if (result == 0)
-            break;
-    }
-    return result;
+    const QList<Entry> &all = entries();
+    return index < all.size() ? &all.at(index) : nullptr;
 }
 
-std::optional<FontFace> FcFontCatalog::resolvedFace(const QString &family) const
+const FontCatalog::Listed *FcFontCatalog::listedNamed(const QString &family) const
 {
-    const Entry *e = find(family);
-    return e ? std::optional<FontFace>(e->family.resolved()) : std::nullopt;
-}
-
-QList<FontFace> FcFontCatalog::faces(const QString &family) const
-{
-    const Entry *e = find(family);
-    return e ? e->family.faces : QList<FontFace>{};
-}
-
-FamilyStyles FcFontCatalog::styles(const QString &family) const
-{
-    const Entry *e = find(family);
-    return e ? e->family.styles() : FamilyStyles{};
+    return find(family);
 }
 
 bool FcFontCatalog::isDamaged(const QString &family) const

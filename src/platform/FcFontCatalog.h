@@ -19,18 +19,16 @@ public:
     explicit FcFontCatalog(int referenceEmPixels = kReferenceEmPixels);
     ~FcFontCatalog() override;
 
-    int enumFontFamilies(const EnumFontFamProc &proc) const override;
-    std::optional<FontFace> resolvedFace(const QString &family) const override;
-    QList<FontFace> faces(const QString &family) const override;
-    FamilyStyles styles(const QString &family) const override;
     bool hasGlyph(const QString &family, QChar ch) const override;
     bool isDamaged(const QString &family) const override;
 
+protected:
+    const Listed *listedAt(qsizetype index) const override;
+    const Listed *listedNamed(const QString &family) const override;
+
 private:
-    struct Entry
+    struct Entry : Listed
     {
-        FontFamily family;
-        FontRecordSourcePtr records;
         std::optional<bool> damaged; // not yet checked
     };
 

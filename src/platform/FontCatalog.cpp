@@ -2,6 +2,35 @@
 
 #include <QGuiApplication>
 
+int FontCatalog::enumFontFamilies(const EnumFontFamProc &proc) const
+{
+    int result = 1;
+    for (qsizetype i = 0; const Listed *e = listedAt(i); ++i) {
+        result = proc(EnumLogFont(e->records), NewTextMetric(e->records), fontTypeDigit(e->family.resolved().format));
+        if (result == 0)
+            break;
+    }
+    return result;
+}
+
+std::optional<FontFace> FontCatalog::resolvedFace(const QString &family) const
+{
+    const Listed *e = listedNamed(family);
+    return e ? std::optional<FontFace>(e->family.resolved()) : std::nullopt;
+}
+
+QList<FontFace> FontCatalog::faces(const QString &family) const
+{
+    const Listed *e = listedNamed(family);
+    return e ? e->family.faces : QList<FontFace>{};
+}
+
+FamilyStyles FontCatalog::styles(const QString &family) const
+{
+    const Listed *e = listedNamed(family);
+    return e ? e->family.styles() : FamilyStyles{};
+}
+
 void FontCatalog::setDamagedHandler(QObject *receiver, DamagedHandler handler)
 {
     m_damagedReceiver = receiver;

@@ -29,17 +29,17 @@ public:
     // it returns 0, and returns what proc returned last (1 when there is no family). The records'
     // numeric fields are read from the font file when first asked for; every enumeration hands
     // over the same records, so a file is read at most once.
-    virtual int enumFontFamilies(const EnumFontFamProc &proc) const = 0;
+    int enumFontFamilies(const EnumFontFamProc &proc) const;
 
     // The face a family is drawn with when no style is asked for (its regular face, else the
     // nearest one); nothing for a family that is not installed. Names match case-insensitively.
-    virtual std::optional<FontFace> resolvedFace(const QString &family) const = 0;
+    std::optional<FontFace> resolvedFace(const QString &family) const;
 
     // Every face of the family; none for a family that is not installed.
-    virtual QList<FontFace> faces(const QString &family) const = 0;
+    QList<FontFace> faces(const QString &family) const;
 
     // The faces the family has and the styles its resolved face forces; all false when unknown.
-    virtual FamilyStyles styles(const QString &family) const = 0;
+    FamilyStyles styles(const QString &family) const;
 
     // Whether the family's own file has a glyph for the character. For a face with an MS Symbol
     // charmap a character below U+0100 also counts at U+F000 + c, as Qt draws it.
@@ -68,6 +68,18 @@ public:
     QFont font(const QString &family, qreal pointSize) const;
 
 protected:
+    // One installed family as a catalog lists it: its faces and its records. The enumeration and
+    // the family questions above read these, the same way for every catalog.
+    struct Listed
+    {
+        FontFamily family;
+        FontRecordSourcePtr records;
+    };
+    // The family at a place in the catalog's order; nullptr past the last.
+    virtual const Listed *listedAt(qsizetype index) const = 0;
+    // The family of that name, matched case-insensitively; nullptr when it is not installed.
+    virtual const Listed *listedNamed(const QString &family) const = 0;
+
     // For the catalogs: tells the receiver of a family found damaged.
     void reportDamaged(const QString &family) const;
 

@@ -20,13 +20,6 @@ constexpr double kCellSize = 420;
 constexpr double kCellStep = 405;
 constexpr double kMarkerInset = 30;
 
-QRect toWidget(const QRectF &t)
-{
-    const int x = Twips::toQt(t.left());
-    const int y = Twips::toQt(t.top());
-    return QRect(x, y, Twips::toQt(t.left() + t.width()) - x, Twips::toQt(t.top() + t.height()) - y);
-}
-
 } // namespace
 
 FontMapSampleRow::FontMapSampleRow(QWidget *parent)
@@ -38,54 +31,13 @@ FontMapSampleRow::FontMapSampleRow(QWidget *parent)
     // Reached with Tab; a click zooms a letter and leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     for (int i = 0; i < kCells; ++i)
-        m_cells[i].twips = QRectF(kCellStep * i, 0, kCellSize, kCellSize);
+        m_cells.setPlace(i, QRectF(kCellStep * i, 0, kCellSize, kCellSize));
     setFixedSize(sizeHint());
 }
 
 QSize FontMapSampleRow::sizeHint() const
 {
     return QSize(cellRect(kCells - 1).right() + 1, cellRect(0).bottom() + 1);
-}
-
-void FontMapSampleRow::setCaption(int index, const QString &caption)
-{
-    if (m_cells[index].caption == caption)
-        return;
-    m_cells[index].caption = caption;
-    update(cellRect(index));
-    CellTableAccessible::cellChanged(this, index);
-}
-
-void FontMapSampleRow::setForeColor(int index, ColorValue color)
-{
-    if (m_cells[index].foreColor == color)
-        return;
-    m_cells[index].foreColor = color;
-    update(cellRect(index));
-}
-
-void FontMapSampleRow::setBackColor(int index, ColorValue color)
-{
-    if (m_cells[index].backColor == color)
-        return;
-    m_cells[index].backColor = color;
-    update(cellRect(index));
-}
-
-void FontMapSampleRow::setBorderStyle(int index, int style)
-{
-    if (m_cells[index].borderStyle == style)
-        return;
-    m_cells[index].borderStyle = style;
-    update(cellRect(index));
-}
-
-void FontMapSampleRow::setCellFont(const QFont &font)
-{
-    QFont own = font;
-    own.setStyleStrategy(QFont::NoFontMerging);
-    m_glyphs = FontGlyphs(own);
-    update();
 }
 
 void FontMapSampleRow::setMarkerCell(int index)
@@ -114,28 +66,13 @@ void FontMapSampleRow::pressCell(int index)
     Q_EMIT cellClicked(index);
 }
 
-QRect FontMapSampleRow::cellRect(int index) const
-{
-    return toWidget(m_cells[index].twips);
-}
-
 QRect FontMapSampleRow::markerRect() const
 {
     if (m_markerCell < 0)
         return QRect();
-    const QRectF &cell = m_cells[m_markerCell].twips;
-    return toWidget(QRectF(cell.left() + kMarkerInset, cell.top() + kMarkerInset, cell.width() - 2 * kMarkerInset,
+    const QRectF &cell = m_cells.cell(m_markerCell).twips;
+    return Twips::toQt(QRectF(cell.left() + kMarkerInset, cell.top() + kMarkerInset, cell.width() - 2 * kMarkerInset,
                            cell.height() - 2 * kMarkerInset));
-}
-
-int FontMapSampleRow::cellAt(const QPoint &pos) const
-{
-    // Neighbours share their border line; the later cell lies on top.
-    for (int i = kCells - 1; i >= 0; --i) {
-        if (cellRect(i).contains(pos))
-            return i;
-    }
-    return -1;
 }
 
 QString FontMapSampleRow::toolTipAt(const QPoint &pos) const
@@ -160,19 +97,16 @@ void FontMapSampleRow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPalette &pal = palette();
-    for (int i = 0; i < kCells; ++i) {
-        const QRect r = cellRect(i);
-        if (!event->region().intersects(r))
-            continue;
-        const FontMapCell &c = m_cells[i];
-        paintFontMapCell(painter, r, c, m_glyphs, m_glyphs.run(c.caption), pal);
+    // The marker and the focus frame lie under the next cell's shared border line.
+    m_cells.paint(painter, event->region(), pal, [&](QPainter &p, int i, const QRect &r) {
+        const QColor fore = resolveColor(cell(i).foreColor, pal);
         if (i == m_markerCell) {
-            painter.setPen(resolveColor(c.foreColor, pal));
-            painter.drawRect(markerRect().adjusted(0, 0, -1, -1));
+            p.setPen(fore);
+            p.drawRect(markerRect().adjusted(0, 0, -1, -1));
         }
         if (i == m_currentCell && hasFocus())
-            CellKeys::drawFocusFrame(painter, r, resolveColor(c.foreColor, pal));
-    }
+            CellKeys::drawFocusFrame(p, r, fore);
+    });
 }
 
 void FontMapSampleRow::mouseMoveEvent(QMouseEvent *event)

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "fontmap/FontMapGrid.h"
+#include "widgets/FontMapCells.h"
 
 #include <QFont>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 // The Options dialog's FontMap sample `OCharButton(0..12)`: 13 cells side by side, sized and
-// drawn as the FontMap's cells at size 1 (in the font's own glyphs), painted as one widget, with the marker
+// drawn as the FontMap's cells at size 1 (FontMapCells), painted as one widget, with the marker
 // `CharButtonBox`, a square outline inside the cell that holds the zoomed letter. Tab reaches
 // the row; the keys ask to move its current cell, which a frame marks, and Enter and Space
 // click it (CellKeys). The owner keeps the current cell, the one last hovered.
@@ -23,14 +22,14 @@ public:
 
     explicit FontMapSampleRow(QWidget *parent = nullptr);
 
-    const FontMapCell &cell(int index) const { return m_cells[index]; }
-    void setCaption(int index, const QString &caption);
-    void setForeColor(int index, ColorValue color);
-    void setBackColor(int index, ColorValue color);
-    void setBorderStyle(int index, int style);
+    const FontMapCell &cell(int index) const { return m_cells.cell(index); }
+    void setCaption(int index, const QString &caption) { m_cells.setCaption(index, caption); }
+    void setForeColor(int index, ColorValue color) { m_cells.setForeColor(index, color); }
+    void setBackColor(int index, ColorValue color) { m_cells.setBackColor(index, color); }
+    void setBorderStyle(int index, int style) { m_cells.setBorderStyle(index, style); }
     // All cells share one font, never with a style.
-    const QFont &cellFont() const { return m_glyphs.font(); }
-    void setCellFont(const QFont &font);
+    const QFont &cellFont() const { return m_cells.font(); }
+    void setCellFont(const QFont &font) { m_cells.setFont(font); }
 
     // The cell the marker is on; -1 while it is hidden.
     int markerCell() const { return m_markerCell; }
@@ -53,9 +52,9 @@ public:
     QString toolTipAt(const QPoint &pos) const;
 
     // Geometry in widget coordinates; -1 when no cell is under the point.
-    QRect cellRect(int index) const;
+    QRect cellRect(int index) const { return m_cells.cellRect(index); }
     QRect markerRect() const;
-    int cellAt(const QPoint &pos) const;
+    int cellAt(const QPoint &pos) const { return m_cells.cellAt(pos); }
 
     QSize sizeHint() const override;
 
@@ -74,8 +73,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    std::array<FontMapCell, kCells> m_cells;
-    FontGlyphs m_glyphs;
+    FontMapCells m_cells{*this, kCells};
     int m_markerCell = -1;
     int m_currentCell = 0;
     QString m_markerTag;

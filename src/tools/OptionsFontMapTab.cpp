@@ -58,8 +58,8 @@ OptionsFontMapTab::OptionsFontMapTab(OptionsControls &controls, OptionsSamples &
 
 void OptionsFontMapTab::load(const Settings &stored)
 {
-    m_colors[Fore] = {stored.FMForeColor, stored.FMForePaletteRef, stored.FMForeColorIndex, stored.FMForeColorName};
-    m_colors[Back] = {stored.FMBackColor, stored.FMBackPaletteRef, stored.FMBackColorIndex, stored.FMBackColorName};
+    m_colors[Fore] = FontMapColors::storedFore(stored);
+    m_colors[Back] = FontMapColors::storedBack(stored);
     m_c.OFMapBorders->setChecked(stored.Borders != 0);
     m_c.OFMapHilite->setChecked(stored.Hilite);
     m_c.ochkInitMap->setChecked(stored.InitMap);
@@ -78,16 +78,7 @@ void OptionsFontMapTab::load(const Settings &stored)
 
 void OptionsFontMapTab::collect(Settings &chosen) const
 {
-    const FontMapColors::Choice &fore = m_colors[Fore];
-    const FontMapColors::Choice &back = m_colors[Back];
-    chosen.FMForeColor = fore.color;
-    chosen.FMForePaletteRef = fore.paletteRef;
-    chosen.FMForeColorIndex = fore.index;
-    chosen.FMForeColorName = fore.name;
-    chosen.FMBackColor = back.color;
-    chosen.FMBackPaletteRef = back.paletteRef;
-    chosen.FMBackColorIndex = back.index;
-    chosen.FMBackColorName = back.name;
+    FontMapColors::store(m_colors[Fore], m_colors[Back], chosen);
     chosen.Hilite = m_c.OFMapHilite->isChecked();
     chosen.Borders = m_c.OFMapBorders->isChecked() ? 1 : 0;
     chosen.InitMap = m_c.ochkInitMap->isChecked();

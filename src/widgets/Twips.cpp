@@ -18,13 +18,18 @@ int toQt(double twips)
     return int(std::lround(twips / kPerQtUnit));
 }
 
+QRect toQt(const QRectF &twips)
+{
+    const int x = toQt(twips.left());
+    const int y = toQt(twips.top());
+    return QRect(x, y, toQt(twips.left() + twips.width()) - x, toQt(twips.top() + twips.height()) - y);
+}
+
 void place(QWidget *widget, const QRectF &twips)
 {
     widget->setProperty(kProperty, twips);
-    const int x = toQt(twips.left());
-    const int y = toQt(twips.top());
-    widget->setGeometry(x, y, std::max(0, toQt(twips.left() + twips.width()) - x),
-                        std::max(0, toQt(twips.top() + twips.height()) - y));
+    const QRect r = toQt(twips);
+    widget->setGeometry(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height()));
 }
 
 QRectF rect(const QWidget *widget)

@@ -25,5 +25,7 @@ void setWidth(QWidget *widget, double value);
 void setHeight(QWidget *widget, double value);
 
 int toQt(double twips);
+// A rectangle in twips in Qt coordinates, rounded edge by edge.
+QRect toQt(const QRectF &twips);
 
 } // namespace Twips

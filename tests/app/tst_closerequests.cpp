@@ -90,8 +90,8 @@ void TestCloseRequests::requestAsksAsTheCloseBox()
     driver.answer(yes ? MessageDriver::Action::Button1 : MessageDriver::Action::Button2);
     m_f->window().requestClose();
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Exit Warning"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r\rDiscard text on the TextBoard and Exit?"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Exit Warning"),
+                    QStringLiteral("\r\r\r\rDiscard text on the TextBoard and Exit?"));
     QCOMPARE(m_f->window().isVisible(), !yes);
     QCOMPARE(settingsSaved(), yes);
     QCOMPARE(m_f->controls().TextBoard->Text(), QStringLiteral("Unsaved words"));
@@ -109,7 +109,7 @@ void TestCloseRequests::requestClosesAnOpenDialogFirst()
     browserClosed = QApplication::activeModalWidget() == nullptr;
     QVERIFY(browserClosed);
     QTRY_COMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Exit Warning"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Exit Warning"));
     QTRY_VERIFY(!m_f->window().isVisible());
     QVERIFY(settingsSaved());
 }
@@ -160,7 +160,7 @@ void TestCloseRequests::sessionSave()
     m_f->window().commitData(request);
     QCOMPARE(driver.count(), asked ? 1 : 0);
     if (asked)
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Exit Warning"));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Exit Warning"));
     QCOMPARE(request.released, asked ? 1 : 0);
     QCOMPARE(request.cancelled, cancelled ? 1 : 0);
     QCOMPARE(m_f->window().isVisible(), !ended);

@@ -126,10 +126,10 @@ void TestDamagedFont::storedFontIsDamaged()
     driver.answer(goOn ? MessageDriver::Action::Button1 : MessageDriver::Action::Button2);
     QCOMPARE(f.start(), goOn);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Font Initialization Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rThe font last used by Quorvil is damaged\rand cannot be shown.\r\r"
-                                                "Continue Loading?\r\r\u2022 Press Yes to load Quorvil with a default font.\r"
-                                                "\u2022 Press No to terminate loading."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Font Initialization Error"),
+                    QStringLiteral("\r\rThe font last used by Quorvil is damaged\rand cannot be shown.\r\r"
+                                   "Continue Loading?\r\r\u2022 Press Yes to load Quorvil with a default font.\r"
+                                   "\u2022 Press No to terminate loading."));
     if (!goOn)
         return;
     QComboBox *box = f.controls().FontNameCombo;
@@ -159,8 +159,7 @@ void TestDamagedFont::fontMapNeverShowsIt()
     f.window().show();
     QVERIFY(!drawn(f.controls().FMapContainer).isNull());
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Font Error"));
-    QCOMPARE(driver.last().text, kDamagedMessage);
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Font Error"), kDamagedMessage);
     QCOMPARE(box->currentText(), kSerif);
     QCOMPARE(box->count(), fonts - 1);
     QCOMPARE(box->findText(kDamaged), -1);
@@ -353,10 +352,10 @@ void TestDamagedFont::loadedFileNamesIt()
     f.window().show();
     QVERIFY(!drawn(&f.window()).isNull());
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Font Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\rFont: Quorvil Damaged\rThis font is damaged and cannot be shown.\r"
-                                                "It is used by the file you are trying to load.\r\r"
-                                                "Quorvil will load this file with current font setting.\rLoad File?"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Font Error"),
+                    QStringLiteral("\rFont: Quorvil Damaged\rThis font is damaged and cannot be shown.\r"
+                                   "It is used by the file you are trying to load.\r\r"
+                                   "Quorvil will load this file with current font setting.\rLoad File?"));
     QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("Some text"));
     QCOMPARE(f.controls().TextBoard->font().family(), kSerif);
     QCOMPARE(f.controls().FontNameCombo->findText(kDamaged), -1);

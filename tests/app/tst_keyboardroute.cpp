@@ -98,7 +98,7 @@ QImage pixels(const QImage &widget, const QRect &cell)
 
 } // namespace
 
-class TestKeyboardRoute : public QObject
+class TestKeyboardRoute : public QObject, protected MainWindowTest
 {
     Q_OBJECT
 
@@ -124,7 +124,6 @@ private Q_SLOTS:
     void sampleRowByKeyboard();
 
 private:
-    QuorvilControls &c() { return m_f->controls(); }
     FontMapGrid *map() { return c().FMapContainer; }
     // Cell `index` under the pointer, as a user moving the mouse puts it there.
     void hover(int index)
@@ -134,8 +133,6 @@ private:
         QTest::mouseMove(map(), map()->cellRect(index).center());
     }
     void checkSampleRow(OptionsDialog &options);
-
-    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void TestKeyboardRoute::init()

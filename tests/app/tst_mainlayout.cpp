@@ -310,7 +310,7 @@ void TestMainLayout::savedStepOutsideScreen()
     QVERIFY(f.start());
     QCOMPARE(driver.count(), told ? 1 : 0);
     if (told)
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil FontMap Size Error"));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil FontMap Size Error"));
     QuorvilControls &c = f.controls();
     QCOMPARE(f.state().fontMap.SizeIndex(), step);
     QCOMPARE(f.state().fontMap.MaxSizeIndex(), height == 768 ? 9 : 7);
@@ -380,7 +380,7 @@ void TestMainLayout::narrowerScreenThanLastTime()
     driver.ok();
     QVERIFY(f.start());
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil FontMap Size Error"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil FontMap Size Error"));
     QCOMPARE(f.state().fontMap.SizeIndex(), 9);
     const Layout narrower = layoutOf(f);
 

@@ -52,7 +52,7 @@ void TestMessageWindows::boxesAreModalOverTheirWindow()
         driver.yes();
         QVERIFY(f.start());
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Init Information"));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Init Information"));
         // The box's frame, as a window manager draws it, stands in the middle; offscreen draws
         // none, so the box itself may sit up to a frame's allowance off the middle.
         const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();

@@ -226,7 +226,7 @@ void TestOnScreen::firstRun()
         driver.ok();
         QVERIFY(!f.start());
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Resource Initilalization Error"));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Resource Initilalization Error"));
         VERIFY_INSIDE_WORK_AREA(QStringLiteral("the message"), driver.last().frame);
         return;
     }
@@ -412,7 +412,7 @@ void TestOnScreen::screenShrinksAndGrows()
     QCoreApplication::processEvents();
     if (tooNarrow) {
         QCOMPARE(driver.count(), 2);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Resource Initilalization Error"));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Resource Initilalization Error"));
         QVERIFY(!f->window().ended());
         // The window stays where the user can reach it, as much of it as the screen holds.
         VERIFY_INSIDE_WORK_AREA(QStringLiteral("the main window"), f->window().frameGeometry());

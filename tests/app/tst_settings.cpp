@@ -214,8 +214,8 @@ void TestSettings::firstRunWritesTheWholeLayout()
     driver.yes();
     QVERIFY(f.start());
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Init Information"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r\rAre you running Quorvil for the first time?"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Init Information"),
+                    QStringLiteral("\r\r\r\rAre you running Quorvil for the first time?"));
     QCOMPARE(driver.last().focused, QStringLiteral("Button1"));
     QVERIFY(!driver.last().checkBoxVisible);
 
@@ -269,13 +269,12 @@ void TestSettings::refusedRepairChangesNothing()
     QCOMPARE(driver.count(), reports + 2);
     QCOMPARE(driver.unexpected(), 0);
     if (reports)
-        QCOMPARE(driver.seen()[0].title, QStringLiteral("Quorvil Settings File Error"));
-    QCOMPARE(driver.seen()[reports + 1].title, QStringLiteral("Quorvil Registry Initialization Error"));
-    QCOMPARE(driver.seen()[reports + 1].text,
-             QStringLiteral("\rQuorvil registry entries seem to be incorrect.  \r\rContinue Loading?\r\r"
-                            "\u2022 Press Yes to repair registry and continue loading.\r"
-                            "(all settings will be reset to default values)      \r"
-                            "\u2022 Press No to terminate loading."));
+        COMPARE_MESSAGE(driver.seen()[0], QStringLiteral("Quorvil Settings File Error"));
+    COMPARE_MESSAGE(driver.seen()[reports + 1], QStringLiteral("Quorvil Registry Initialization Error"),
+                    QStringLiteral("\rQuorvil registry entries seem to be incorrect.  \r\rContinue Loading?\r\r"
+                                   "\u2022 Press Yes to repair registry and continue loading.\r"
+                                   "(all settings will be reset to default values)      \r"
+                                   "\u2022 Press No to terminate loading."));
     QCOMPARE(TestEnvironment::settingsBytes(), before);
 }
 
@@ -308,7 +307,7 @@ void TestSettings::missingValuesThatMatter()
     QVERIFY(f.start());
     QCOMPARE(driver.count(), asks ? 1 : 0);
     if (asks)
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Init Information"));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Init Information"));
 }
 
 void TestSettings::repairKeepsTheRecentLists_data()
@@ -342,8 +341,8 @@ void TestSettings::repairKeepsTheRecentLists()
     driver.yes();
     QVERIFY(f.start());
     QCOMPARE(driver.count(), repair ? 2 : 1);
-    QCOMPARE(driver.last().title, repair ? QStringLiteral("Quorvil Registry Initialization Error")
-                                         : QStringLiteral("Quorvil Init Information"));
+    COMPARE_MESSAGE(driver.last(), repair ? QStringLiteral("Quorvil Registry Initialization Error")
+                                          : QStringLiteral("Quorvil Init Information"));
 
     // The lists stay in the window, and the defaults were written with them.
     QCOMPARE(f.state().FileMRUList.count, 3);
@@ -404,7 +403,7 @@ void TestSettings::overlongPathsReadAsMissing()
     QCOMPARE(driver.count(), asks ? 1 : 0);
     if (!asks)
         return;
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Init Information"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Init Information"));
     // The first run's values took its place; nothing keeps the long one.
     QVERIFY(regToText(reg.QueryValue(HKEY_CURRENT_USER, keyPath, name)).size() < 4096);
 }
@@ -481,11 +480,10 @@ void TestSettings::sizeTooLargeForScreen()
     driver.ok();
     QVERIFY(f.start());
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil FontMap Size Error"));
-    QCOMPARE(driver.last().text,
-             QStringLiteral("\rYour screen resolution may have changed\rfrom the last time Quorvil was run.\r\r"
-                            "The last used FontMap size cannot be\raccommodated in the current screen size.\r\r"
-                            "Quorvil will adjust it to suit the current screen size."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil FontMap Size Error"),
+                    QStringLiteral("\rYour screen resolution may have changed\rfrom the last time Quorvil was run.\r\r"
+                                   "The last used FontMap size cannot be\raccommodated in the current screen size.\r\r"
+                                   "Quorvil will adjust it to suit the current screen size."));
     // The map was built at the largest step the screen holds; the first resize found the
     // screen width anew.
     QCOMPARE(f.state().fontMap.SizeIndex(), 9);
@@ -663,7 +661,7 @@ void TestSettings::badStoreIsReportedFirst()
     QVERIFY(f.start());
     QCOMPARE(driver.count(), 2);
     const MessageDriver::Seen &report = driver.seen().constFirst();
-    QCOMPARE(report.title, QStringLiteral("Quorvil Settings File Error"));
+    COMPARE_MESSAGE(report, QStringLiteral("Quorvil Settings File Error"));
     QCOMPARE(report.buttons, QStringList{QStringLiteral("Ok")});
     QStringList lines{QString(), QStringLiteral("The settings file Quorvil.reg in the folder"),
                       QFileInfo(store).absolutePath(), detail};
@@ -684,7 +682,7 @@ void TestSettings::badStoreIsReportedFirst()
     }
     // Long folders may break after any separator; the words are the same.
     QCOMPARE(QString(report.text).remove(QChar(0x200B)), lines.join(QLatin1Char('\r')));
-    QCOMPARE(driver.seen()[1].title, QStringLiteral("Quorvil Init Information"));
+    COMPARE_MESSAGE(driver.seen()[1], QStringLiteral("Quorvil Init Information"));
     if (kind == QLatin1String("unreadable")) {
         QVERIFY(QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(TestEnvironment::settingsBytes(), damaged);

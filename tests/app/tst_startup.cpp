@@ -102,7 +102,7 @@ void TestStartup::screenCheck()
         return;
     }
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Resource Initilalization Error"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Resource Initilalization Error"));
     QCOMPARE(driver.last().buttons, QStringList{QStringLiteral("Ok")});
     QVERIFY(driver.last().text.contains(QLatin1String("\rTo run properly, Quorvil needs at least 800x600 resolution\r"
                                                       " with Small Fonts or 1024x768 resolution with Large Fonts.\r")));
@@ -163,8 +163,8 @@ void TestStartup::exitWarning()
     driver.no(true);
     QVERIFY(!g.window().close());
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Exit Warning"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r\rDiscard text on the TextBoard and Exit?"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Exit Warning"),
+                    QStringLiteral("\r\r\r\rDiscard text on the TextBoard and Exit?"));
     QCOMPARE(driver.last().focused, QStringLiteral("Button2"));
     QVERIFY(driver.last().checkBoxVisible);
     QVERIFY(g.window().isVisible());
@@ -268,8 +268,8 @@ void TestStartup::screenDropsBelow800()
     QCOMPARE(driver.pending(), 0);
     QCOMPARE(driver.count(), withText ? 2 : 1);
     if (withText)
-        QCOMPARE(driver.seen().first().title, QStringLiteral("Quorvil Exit Warning"));
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Resource Initilalization Error"));
+        COMPARE_MESSAGE(driver.seen().first(), QStringLiteral("Quorvil Exit Warning"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Resource Initilalization Error"));
     const bool stays = withText && !answerYes;
     QCOMPARE(f.window().ended(), !stays);
     QCOMPARE(f.window().isVisible(), stays);
@@ -386,10 +386,10 @@ void TestStartup::extensionDispatch()
         QCOMPARE(driver.count(), 0);
     } else {
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Startup File Load Error"));
-        QCOMPARE(driver.last().text, QStringLiteral("\r\r\rFiles with extension '") + loads
-                                         + QStringLiteral("' are not valid Quorvil files.\r\r"
-                                                          "Only valid extensions are TXT, QUF and QCM."));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Startup File Load Error"),
+                        QStringLiteral("\r\r\rFiles with extension '") + loads
+                            + QStringLiteral("' are not valid Quorvil files.\r\r"
+                                             "Only valid extensions are TXT, QUF and QCM."));
         QVERIFY(f.window().textBoardDocument().TBOpenPath().isEmpty());
         QVERIFY(f.state().fontMap.CFMOpenPath().isEmpty());
     }
@@ -423,8 +423,7 @@ void TestStartup::commandLineChecks()
     driver.ok();
     QVERIFY(f.start({tail}));
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Startup File Load Error"));
-    QCOMPARE(driver.last().text, text);
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Startup File Load Error"), text);
     QVERIFY(f.window().textBoardDocument().TBOpenPath().isEmpty());
 }
 
@@ -560,8 +559,7 @@ void TestStartup::commandLineMaps()
         QCOMPARE(driver.count(), 0);
     } else {
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Startup File Load Error"));
-        QCOMPARE(driver.last().text, at(message));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Startup File Load Error"), at(message));
     }
 }
 

@@ -172,7 +172,7 @@ void TestStoredNumbers::extremeNumbersStartCleanly()
         QVERIFY(QRect(0, 0, 1024, 768).contains(f.window().pos()));
         QCOMPARE(driver.unexpected(), 0);
         for (const MessageDriver::Seen &seen : driver.seen())
-            QCOMPARE(seen.title, QStringLiteral("Quorvil FontMap Size Error"));
+            COMPARE_MESSAGE(seen, QStringLiteral("Quorvil FontMap Size Error"));
         f.window().close();
         QVERIFY(!f.window().isVisible());
     }

@@ -133,7 +133,7 @@ void TestStoreFaults::readableStoresAreRead()
         QCOMPARE(f.state().FileMRUList(1).path(), recent);
     } else {
         QCOMPARE(driver.count(), 2);
-        QCOMPARE(driver.seen().constFirst().title, QStringLiteral("Quorvil Settings File Error"));
+        COMPARE_MESSAGE(driver.seen().constFirst(), QStringLiteral("Quorvil Settings File Error"));
         QVERIFY(driver.seen().constFirst().text.contains(QStringLiteral("is damaged and could not be read.")));
     }
     changeWhatTheExitSaves(f);
@@ -202,7 +202,7 @@ void TestStoreFaults::failedSaveIsToldOnce()
     QCOMPARE(driver.unexpected(), 0);
     QCOMPARE(driver.pending(), 0);
     const MessageDriver::Seen &told = driver.last();
-    QCOMPARE(told.title, QStringLiteral("Quorvil Settings File Error"));
+    COMPARE_MESSAGE(told, QStringLiteral("Quorvil Settings File Error"));
     QCOMPARE(told.buttons, QStringList{QStringLiteral("Ok")});
     QCOMPARE(linesOf(told), notSavedLines(folder, reason));
     // The old store stays whole, and nothing of the failed changes is left beside it.

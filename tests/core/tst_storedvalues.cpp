@@ -33,6 +33,7 @@ private Q_SLOTS:
     void onOffNumbers();
     void colors_data();
     void colors();
+    void memberDefaults();
 
 private:
     // The settings reads record a missing value in the program state.
@@ -102,6 +103,24 @@ void TestStoredValues::colors()
     QFETCH(ColorValue, color);
     const Settings settings = readNumber(QStringLiteral("FontMap"), name, number);
     QCOMPARE(name == QLatin1String("ForeColor") ? settings.FMForeColor : settings.FMBackColor, color);
+}
+
+// A Settings starts with the table's literal defaults, member by member, so a value that no
+// store has written yet reads the same whether it comes from the table or from a fresh Settings.
+void TestStoredValues::memberDefaults()
+{
+    const Settings fresh;
+    const Settings fromTable = SettingsLayout::literalDefaults();
+    int compared = 0;
+    for (const SettingsLayout::Value &v : SettingsLayout::values()) {
+        if (v.firstRun != SettingsLayout::FirstRun::Literal || !v.get)
+            continue;
+        const QString where = v.key + QLatin1Char('\\') + v.name;
+        QVERIFY2(v.get(fresh) == v.get(fromTable), qPrintable(where + QStringLiteral(": ") + v.get(fresh).toString()
+                                                              + QStringLiteral(" != ") + v.get(fromTable).toString()));
+        ++compared;
+    }
+    QVERIFY(compared > 0);
 }
 
 QTEST_GUILESS_MAIN(TestStoredValues)

@@ -728,7 +728,7 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
     }
 
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Custom Map Save Error"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Custom Map Save Error"));
     const QString target = how == QLatin1String("folder")   ? folder + QStringLiteral("/sub.qcm")
         : how == QLatin1String("pipe")                      ? folder + QStringLiteral("/pipe.qcm")
         : how == QLatin1String("long path")                 ? longPathUnder(folder)
@@ -752,7 +752,7 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
     driver.no();
     e->close();
     QCOMPARE(driver.count(), 2);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Custom Map Save Warning"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Custom Map Save Warning"));
     QVERIFY(e->isVisible());
     QVERIFY(!globals().gCFMapSaved);
 }
@@ -780,12 +780,12 @@ void TestCustomMap::editLoadsTheFileAndRefusesABadOne()
     QCOMPARE(e != nullptr, opens);
     if (!opens) {
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Custom Map Load Error"));
-        QCOMPARE(driver.last().text, QStringList({QString(), file, QStringLiteral("This Quorvil Custom Map is unloadable."),
-                                                  QString(), QStringLiteral("It has either become corrupt"),
-                                                  QStringLiteral("or has been manually edited."), QString(),
-                                                  QStringLiteral("Quorvil cannot load this Map.")})
-                                         .join(QLatin1Char('\r')));
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Custom Map Load Error"),
+                        QStringList({QString(), file, QStringLiteral("This Quorvil Custom Map is unloadable."),
+                                     QString(), QStringLiteral("It has either become corrupt"),
+                                     QStringLiteral("or has been manually edited."), QString(),
+                                     QStringLiteral("Quorvil cannot load this Map.")})
+                            .join(QLatin1Char('\r')));
         QVERIFY(!m_f->slot.isOpen());
         return;
     }
@@ -866,9 +866,9 @@ void TestCustomMap::closeRequests()
     QCOMPARE(driver.unexpected(), 0);
     if (changed) {
         const MessageDriver::Seen &seen = driver.last();
-        QCOMPARE(seen.title, QStringLiteral("Quorvil Custom Map Save Warning"));
-        QCOMPARE(seen.text, QStringLiteral("\r\rThere are changes pending to be saved\rwhich will be lost if you exit "
-                                           "now.\r\rDo you really want to close the Editor?\r\r"));
+        COMPARE_MESSAGE(seen, QStringLiteral("Quorvil Custom Map Save Warning"),
+                        QStringLiteral("\r\rThere are changes pending to be saved\rwhich will be lost if you exit "
+                                       "now.\r\rDo you really want to close the Editor?\r\r"));
         QCOMPARE(seen.buttons.size(), 2);
         QVERIFY(!seen.checkBoxVisible);
         QCOMPARE(seen.focused, QStringLiteral("Button2"));

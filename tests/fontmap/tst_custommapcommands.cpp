@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "core/SettingsLayout.h"
+#include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
 #include "rules/fontmap/CurrentCustomMap.h"
@@ -230,8 +231,8 @@ void TestCustomMapCommands::alreadyLoaded()
         loadThroughDialog(f, path);
     }
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, kLoadError);
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r") + path + QStringLiteral("\r\rThis Custom Map is already loaded."));
+    COMPARE_MESSAGE(driver.last(), kLoadError,
+                    QStringLiteral("\r\r\r") + path + QStringLiteral("\r\rThis Custom Map is already loaded."));
     QVERIFY(!driver.last().checkBoxVisible);
     QVERIFY(isOpenHere(path));
     QCOMPARE(f.window().customMap().path(), path);
@@ -308,8 +309,7 @@ void TestCustomMapCommands::failedLoadKeepsTheMap()
     driver.ok();
     loadThroughDialog(f, bad);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, kLoadError);
-    QCOMPARE(driver.last().text, unloadableText(bad));
+    COMPARE_MESSAGE(driver.last(), kLoadError, unloadableText(bad));
     QCOMPARE(captions(f), captionsBefore);
     QCOMPARE(codeTable(f), tableBefore);
     QCOMPARE(f.window().customMap().path(), good);
@@ -428,9 +428,9 @@ void TestCustomMapCommands::recentMaps()
     f.window().commands().trigger(QStringLiteral("CFMRU(3)"));
     f.window().commands().trigger(QStringLiteral("CFMRU(4)"));
     QCOMPARE(driver.count(), 2);
-    QCOMPARE(driver.seen().at(0).title, kLoadError);
-    QCOMPARE(driver.seen().at(0).text, QStringLiteral("\r\rFile '") + QFileInfo(paths.at(2)).fileName()
-                                           + QStringLiteral("'\r\rdoes not exist in\r\r") + m_dir->path() + '/');
+    COMPARE_MESSAGE(driver.seen().at(0), kLoadError,
+                    QStringLiteral("\r\rFile '") + QFileInfo(paths.at(2)).fileName()
+                        + QStringLiteral("'\r\rdoes not exist in\r\r") + m_dir->path() + '/');
     QCOMPARE(driver.seen().at(1).text, unloadableText(paths.at(3)));
     QCOMPARE(recentMapPaths(f), paths);
     QCOMPARE(f.window().customMap().name(), QStringLiteral("m2.qcm"));
@@ -450,8 +450,8 @@ void TestCustomMapCommands::recentTextFiles()
     driver.ok();
     f.window().commands().trigger(QStringLiteral("FileMRU(2)"));
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Load Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rFolder\r\r") + goneFolder + QStringLiteral("\r\rdoes not exist."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Load Error"),
+                    QStringLiteral("\r\rFolder\r\r") + goneFolder + QStringLiteral("\r\rdoes not exist."));
     QVERIFY(f.window().textBoardDocument().TBLoadedPath().isEmpty());
 
     f.window().commands().trigger(QStringLiteral("FileMRU(1)"));
@@ -478,7 +478,8 @@ void TestCustomMapCommands::symbolFontCaptions()
     FakeCommonDialog dialog;
     CommonDialogProperties cmnDlg;
     const FontMapColors designed;
-    CustomMapLoader loader(grid, state, map, slot, dialog, cmnDlg, designed);
+    CustomMapFiles files(slot, dialog, cmnDlg, designed);
+    CustomMapLoader loader(grid, state, map, files);
     const QString path = writeMap(*m_dir, QStringLiteral("Symbols.qcm"));
     state.setCFMOpenPath(path);
     state.setCFMOpenName(QStringLiteral("Symbols.qcm"));

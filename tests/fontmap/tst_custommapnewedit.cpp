@@ -218,7 +218,7 @@ void TestCustomMapNewEdit::editOfAMapThatWentBadShowsNoEditor()
     m_f->window().commands().trigger(QStringLiteral("FileCFMEdit"));
     QCOMPARE(driver.shown(), 0);
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().title, QStringLiteral("Quorvil Custom Map Load Error"));
+    COMPARE_MESSAGE(messages.last(), QStringLiteral("Quorvil Custom Map Load Error"));
     QVERIFY(messages.last().text.contains(file));
     QCOMPARE(captions(), before);
     QCOMPARE(m_f->window().customMap().path(), file);

@@ -518,9 +518,9 @@ void TestFMColorPalette::resetAsks()
     driver.ok();
     p.button("ResetButton")->click();
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Reset Custom Color Blocks"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\rNone of the Custom colors or\rtheir names has been changed."
-                                                "\r\rThere is nothing to Reset."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Reset Custom Color Blocks"),
+                    QStringLiteral("\r\r\rNone of the Custom colors or\rtheir names has been changed."
+                                   "\r\rThere is nothing to Reset."));
     QCOMPARE(driver.last().buttons, QStringList{QStringLiteral("Ok")});
     QVERIFY(!driver.last().checkBoxVisible);
 

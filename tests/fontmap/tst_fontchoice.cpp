@@ -29,23 +29,24 @@ const QString kSymbol = QStringLiteral("Quorvil Symbol Test");
 class ManyFamilies final : public FontCatalog
 {
 public:
-    int enumFontFamilies(const EnumFontFamProc &proc) const override
-    {
-        auto source = std::make_shared<const FontRecordSource>(QStringLiteral("Same"), [] { return FontRecordPair{}; });
-        int result = 1;
-        for (int i = 0; i < 40000 && result != 0; ++i) {
-            result = proc(EnumLogFont(source), NewTextMetric(source), 4);
-            ++m_calls;
-        }
-        return result;
-    }
-    std::optional<FontFace> resolvedFace(const QString &) const override { return std::nullopt; }
-    QList<FontFace> faces(const QString &) const override { return {}; }
-    FamilyStyles styles(const QString &) const override { return {}; }
     bool hasGlyph(const QString &, QChar) const override { return false; }
     bool isDamaged(const QString &) const override { return false; }
 
     mutable int m_calls = 0;
+
+protected:
+    const Listed *listedAt(qsizetype index) const override
+    {
+        if (index >= 40000)
+            return nullptr;
+        ++m_calls;
+        return &m_same;
+    }
+    const Listed *listedNamed(const QString &) const override { return nullptr; }
+
+private:
+    const Listed m_same{FontFamily{QStringLiteral("Same"), {FontFace{}}},
+                        std::make_shared<const FontRecordSource>(QStringLiteral("Same"), [] { return FontRecordPair{}; })};
 };
 
 } // namespace
@@ -190,11 +191,11 @@ void TestFontChoice::missingSavedFont()
     QCOMPARE(f.start(), yes);
 
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Font Initialization Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rThe font last used by Quorvil is unavailable.\r\r"
-                                                "Continue Loading?\r\r"
-                                                "\u2022 Press Yes to load Quorvil with a default font.\r"
-                                                "\u2022 Press No to terminate loading."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Font Initialization Error"),
+                    QStringLiteral("\r\rThe font last used by Quorvil is unavailable.\r\r"
+                                   "Continue Loading?\r\r"
+                                   "\u2022 Press Yes to load Quorvil with a default font.\r"
+                                   "\u2022 Press No to terminate loading."));
     QCOMPARE(driver.last().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     QCOMPARE(driver.last().focused, QStringLiteral("Button1"));
     QVERIFY(!driver.last().checkBoxVisible);

@@ -493,7 +493,7 @@ void TestFontMapColors::messagesTakeTheColours()
         });
     }
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, title);
+    COMPARE_MESSAGE(driver.last(), title);
     QCOMPARE(driver.last().textColor, QColor(Qt::white));
     QCOMPARE(driver.last().backColor, QColor(Qt::black));
 }

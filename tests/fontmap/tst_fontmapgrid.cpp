@@ -2,10 +2,12 @@
 // a hover repaints cells one by one; it draws each caption from the cell font's own glyphs,
 // looked up once: exactly where and as a centred line of text in that font is drawn, a symbol
 // font's codes and characters the font lacks (its missing-glyph box) included, and again so
-// after the font or a caption changes.
+// after the font or a caption changes. The Options dialog's sample row shares the cells' drawing:
+// its cells look as the grid's cells of the same size.
 #include "support/TestMain.h"
 
 #include "fontmap/FontMapGrid.h"
+#include "tools/FontMapSampleRow.h"
 #include "widgets/ColorResolve.h"
 
 #include <QImage>
@@ -43,6 +45,13 @@ QImage drawnAsText(const FontMapGrid &grid)
     return image;
 }
 
+// The map's cells as at size 1, where the sample row's cells have their size.
+void placeAtSizeOne(FontMapGrid &grid)
+{
+    grid.resize(761, 245);
+    grid.setCellGeometries(MapSizeSteps::designedCells());
+}
+
 QImage drawn(FontMapGrid &grid)
 {
     return grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -61,6 +70,8 @@ private Q_SLOTS:
     void captionsLookAsText();
     void cellsRepaintedAloneLeaveTheirNeighbours_data();
     void cellsRepaintedAloneLeaveTheirNeighbours();
+    void sampleRowDrawsAsTheGrid_data();
+    void sampleRowDrawsAsTheGrid();
 };
 
 void TestFontMapGrid::glyphStaysInItsCell_data()
@@ -78,8 +89,7 @@ void TestFontMapGrid::glyphStaysInItsCell()
     QFETCH(int, pointSize);
     QFETCH(int, cell);
     FontMapGrid grid;
-    grid.resize(761, 245);
-    grid.setCellGeometries(MapSizeSteps::designedCells());
+    placeAtSizeOne(grid);
     grid.setCellFont(QFont(QStringLiteral("DejaVu Sans"), pointSize), FontCharset::Ansi);
     for (int i = 0; i < FontMapGrid::kCells; ++i)
         grid.setBorderStyle(i, 0);
@@ -122,8 +132,7 @@ void TestFontMapGrid::captionsLookAsText()
     QFETCH(int, points);
     QFETCH(FontCharset, charset);
     FontMapGrid grid;
-    grid.resize(761, 245);
-    grid.setCellGeometries(MapSizeSteps::designedCells());
+    placeAtSizeOne(grid);
     for (int i = 0; i < FontMapGrid::kCells; ++i)
         grid.setCaption(i, QString(charForCode(quint8(i + 32), charset)));
     grid.setCellFont(QFont(QStringLiteral("DejaVu Sans"), 10), FontCharset::Ansi);
@@ -189,6 +198,60 @@ void TestFontMapGrid::cellsRepaintedAloneLeaveTheirNeighbours()
         const QRect r = map.cellRect(i);
         QVERIFY2(shown.copy(r) == full.copy(r), qPrintable(QStringLiteral("cell %1").arg(i)));
     }
+}
+
+void TestFontMapGrid::sampleRowDrawsAsTheGrid_data()
+{
+    captionsLookAsText_data();
+}
+
+void TestFontMapGrid::sampleRowDrawsAsTheGrid()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(FontCharset, charset);
+    FontMapGrid grid;
+    placeAtSizeOne(grid);
+    FontMapSampleRow row;
+    QCOMPARE(row.cellRect(1).size(), grid.cellRect(1).size());
+    const QFont font(family, points);
+    const auto fill = [&](int start) {
+        for (int i = 0; i < FontMapSampleRow::kCells; ++i) {
+            const QString caption(charForCode(quint8(start + i), charset));
+            grid.setCaption(i, caption);
+            row.setCaption(i, caption);
+        }
+    };
+    // A cell's last column and row are the next cells' first ones, which lie on top; in the
+    // grid a row of cells lies below, in the sample row none. The rest is the cell's own.
+    const auto own = [](QRect r) { return r.adjusted(0, 0, -1, -1); };
+    const auto compareCells = [&] {
+        const QImage map = drawn(grid);
+        const QImage sample = row.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < FontMapSampleRow::kCells; ++i) {
+            QVERIFY2(sample.copy(own(row.cellRect(i))) == map.copy(own(grid.cellRect(i))),
+                     qPrintable(QStringLiteral("cell %1").arg(i)));
+        }
+    };
+    fill(60);
+    grid.setCellFont(QFont(QStringLiteral("Liberation Sans"), 8), FontCharset::Ansi);
+    row.setCellFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    compareCells();
+    if (QTest::currentTestFailed())
+        return;
+
+    // Drawn once, then a new font, new captions, a colour and no grid: nothing of the old
+    // glyphs stays.
+    grid.setCellFont(font, charset);
+    row.setCellFont(font);
+    fill(190);
+    grid.setForeColor(4, rgbColor(255, 0, 0));
+    row.setForeColor(4, rgbColor(255, 0, 0));
+    for (int i = 0; i < FontMapGrid::kCells; ++i)
+        grid.setBorderStyle(i, 0);
+    for (int i = 0; i < FontMapSampleRow::kCells; ++i)
+        row.setBorderStyle(i, 0);
+    compareCells();
 }
 
 QUORVIL_TEST_MAIN_WITH_FONTS(TestFontMapGrid, QStringLiteral(QUORVIL_TEST_FONTS "/quorvil-symbol-test.ttf"),

@@ -62,7 +62,7 @@ void rightClick(QWidget *target, const std::function<void(QMenu *)> &whileOpen, 
 
 } // namespace
 
-class TestViews : public QObject
+class TestViews : public QObject, protected MainWindowTest
 {
     Q_OBJECT
 
@@ -88,11 +88,8 @@ private Q_SLOTS:
     void zoomViewShowsItsWholeBorder();
 
 private:
-    QuorvilControls &c() { return m_f->controls(); }
     // The view's on-screen state: its menu check, its button, and what its labels show.
     void verifyView(const QString &item, bool on);
-
-    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void TestViews::init()

@@ -74,6 +74,21 @@ private:
     Fonts m_fonts = Fonts::Installed;
 };
 
+// The accessors that a test class driving the main window shares: it derives from this beside
+// QObject, makes the fixture in init() and drops it in cleanup().
+class MainWindowTest
+{
+protected:
+    QuorvilControls &c() { return m_f->controls(); }
+    ActionCollection &commands() { return m_f->window().commands(); }
+    MainState &s() { return m_f->state(); }
+    TextBoardDocument &doc() { return m_f->window().textBoardDocument(); }
+    TextBoardEdit *board() { return c().TextBoard; }
+    TextBoardFormat &format() { return m_f->window().textBoardFormat(); }
+
+    std::unique_ptr<MainWindowFixture> m_f;
+};
+
 // The user picks the font of that name in the font box with the mouse.
 void chooseFont(MainWindowFixture &f, const QString &name);
 

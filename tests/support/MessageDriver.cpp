@@ -135,3 +135,15 @@ void MessageDriver::respond(QDialog *box)
     if (guard && guard->isVisible())
         guard->reject();
 }
+
+bool compareMessage(const MessageDriver::Seen &seen, const QString &title, const char *file, int line)
+{
+    return QTest::qCompare(seen.title, title, "title", "expected title", file, line);
+}
+
+bool compareMessage(const MessageDriver::Seen &seen, const QString &title, const QString &text, const char *file,
+                    int line)
+{
+    return compareMessage(seen, title, file, line)
+        && QTest::qCompare(seen.text, text, "text", "expected text", file, line);
+}

@@ -72,3 +72,17 @@ private:
     QList<Seen> m_seen;
     int m_unexpected = 0;
 };
+
+// Checks what a box showed: its title and, where given, its text, each compared as QCOMPARE
+// compares, a failure reported at the caller's line. Use COMPARE_MESSAGE below.
+bool compareMessage(const MessageDriver::Seen &seen, const QString &title, const char *file, int line);
+bool compareMessage(const MessageDriver::Seen &seen, const QString &title, const QString &text, const char *file,
+                    int line);
+
+// COMPARE_MESSAGE(seen, title) or COMPARE_MESSAGE(seen, title, text): ends the test function on a
+// mismatch, as QCOMPARE does.
+#define COMPARE_MESSAGE(seen, ...)                                                                                   \
+    do {                                                                                                             \
+        if (!compareMessage(seen, __VA_ARGS__, __FILE__, __LINE__))                                                  \
+            return;                                                                                                  \
+    } while (false)

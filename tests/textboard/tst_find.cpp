@@ -21,7 +21,7 @@
 using Leave = std::function<void(QuorvilControls &)>;
 Q_DECLARE_METATYPE(Leave)
 
-class TestFind : public QObject
+class TestFind : public QObject, protected MainWindowTest
 {
     Q_OBJECT
 
@@ -42,17 +42,12 @@ private Q_SLOTS:
     void emptyingTheBoardClosesTheFrame();
 
 private:
-    QuorvilControls &c() { return m_f->controls(); }
-    ActionCollection &commands() { return m_f->window().commands(); }
-    TextBoardEdit *board() { return c().TextBoard; }
     void select(int start, int length)
     {
         board()->setSelStart(start);
         board()->setSelLength(length);
     }
     bool activate();
-
-    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void TestFind::init()
@@ -131,8 +126,8 @@ void TestFind::findNext()
     QCOMPARE(m_f->state().textBoard.LastFindString(), find);
     if (hit < 0) {
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil Find Error"));
-        QCOMPARE(driver.last().text, QStringLiteral("\r\r\r") + find.trimmed() + QStringLiteral("\r\r") + message);
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Find Error"),
+                        QStringLiteral("\r\r\r") + find.trimmed() + QStringLiteral("\r\r") + message);
         QCOMPARE(driver.last().buttons, QStringList{QStringLiteral("Ok")});
         QCOMPARE(board()->SelStart(), selStart);
         QCOMPARE(board()->SelLength(), selLength);

@@ -47,7 +47,7 @@ using Change = std::function<void(MainWindowFixture &)>;
 
 Q_DECLARE_METATYPE(Change)
 
-class TestTextBoardEditing : public QObject
+class TestTextBoardEditing : public QObject, protected MainWindowTest
 {
     Q_OBJECT
 
@@ -84,13 +84,8 @@ private Q_SLOTS:
     void editMenuFollowsTheButtons();
 
 private:
-    QuorvilControls &c() { return m_f->controls(); }
-    ActionCollection &commands() { return m_f->window().commands(); }
-    TextBoardEdit *board() { return c().TextBoard; }
     bool commandEnabled(const QString &owner, const QString &key);
     void select(int start, int length);
-
-    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void TestTextBoardEditing::init()
@@ -220,9 +215,9 @@ void TestTextBoardEditing::pasteIntoFullBoard()
     driver.ok();
     m_f->window().runCommand(QStringLiteral("EditPaste"));
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, kPasteErrorTitle);
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r\rPaste operation cannot be completed successfully.\r"
-                                                "The TextBoard is already filled to it's capacity."));
+    COMPARE_MESSAGE(driver.last(), kPasteErrorTitle,
+                    QStringLiteral("\r\r\r\rPaste operation cannot be completed successfully.\r"
+                                   "The TextBoard is already filled to it's capacity."));
     QCOMPARE(driver.last().buttons, QStringList{QStringLiteral("Ok")});
     QVERIFY(!driver.last().checkBoxVisible);
     QCOMPARE(board()->Text(), full);
@@ -260,13 +255,12 @@ void TestTextBoardEditing::partialPaste()
     m_f->window().runCommand(QStringLiteral("EditPaste"));
 
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil TextBoard Limit Warning"));
-    QCOMPARE(driver.last().text,
-             QStringLiteral("\rLength of the text string you are trying to paste exceeds\r"
-                            "the maximum limit (61,440 characters) of the TextBoard.\r"
-                            "A partial paste upto the limit of the TextBoard is possible.\r\r"
-                            "Continue Paste?\r\u2022 Press Yes to paste partial string.\r"
-                            "\u2022 Press No to cancel paste."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil TextBoard Limit Warning"),
+                    QStringLiteral("\rLength of the text string you are trying to paste exceeds\r"
+                                   "the maximum limit (61,440 characters) of the TextBoard.\r"
+                                   "A partial paste upto the limit of the TextBoard is possible.\r\r"
+                                   "Continue Paste?\r\u2022 Press Yes to paste partial string.\r"
+                                   "\u2022 Press No to cancel paste."));
     QCOMPARE(driver.last().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     QVERIFY(!driver.last().checkBoxVisible);
     QCOMPARE(driver.last().focused, QStringLiteral("Button1"));
@@ -322,11 +316,11 @@ void TestTextBoardEditing::refusedPasteIsReported()
     driver.ok();
     m_f->window().runCommand(QStringLiteral("EditPaste"));
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, kPasteErrorTitle);
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rPaste operation cannot be completed successfully\r"
-                                                "because of memory constraints.\r\r"
-                                                "You may try to reduce the size of the\r"
-                                                "string on Windows Clipboard and try again."));
+    COMPARE_MESSAGE(driver.last(), kPasteErrorTitle,
+                    QStringLiteral("\r\rPaste operation cannot be completed successfully\r"
+                                   "because of memory constraints.\r\r"
+                                   "You may try to reduce the size of the\r"
+                                   "string on Windows Clipboard and try again."));
     QCOMPARE(board()->Text(), QStringLiteral("abc"));
 }
 
@@ -346,7 +340,7 @@ void TestTextBoardEditing::pasteShortcutInTheBoardKeepsTheLimit()
     driver.ok();
     QTest::keyClick(board(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, kPasteErrorTitle);
+    COMPARE_MESSAGE(driver.last(), kPasteErrorTitle);
     QCOMPARE(board()->Text(), full);
 
     // With Paste disabled nothing at all happens, not even the box's own paste.

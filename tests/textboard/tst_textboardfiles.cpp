@@ -81,7 +81,7 @@ struct BoardFormat
 
 } // namespace
 
-class TestTextBoardFiles : public QObject
+class TestTextBoardFiles : public QObject, protected MainWindowTest
 {
     Q_OBJECT
 
@@ -124,12 +124,6 @@ private Q_SLOTS:
     void readOnlyFolderKeepsOldFile();
 
 private:
-    QuorvilControls &c() { return m_f->controls(); }
-    ActionCollection &commands() { return m_f->window().commands(); }
-    MainState &s() { return m_f->state(); }
-    TextBoardDocument &doc() { return m_f->window().textBoardDocument(); }
-    TextBoardEdit *board() { return c().TextBoard; }
-    TextBoardFormat &format() { return m_f->window().textBoardFormat(); }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QString caption() { return m_f->window().windowTitle(); }
 
@@ -139,7 +133,6 @@ private:
     BoardFormat boardFormat();
     QString otherFont();
 
-    std::unique_ptr<MainWindowFixture> m_f;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -467,11 +460,11 @@ void TestTextBoardFiles::extensionDispatch()
         return;
     }
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Type Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rQuorvil allows loading from only two types of files.\r"
-                                                "These are:\r\u2022 *.QUF (Quorvil Uniform Format files)\r"
-                                                "\u2022 *.TXT (ASCII Text files)\r"
-                                                "Please select only the above file types for loading."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Type Error"),
+                    QStringLiteral("\r\rQuorvil allows loading from only two types of files.\r"
+                                   "These are:\r\u2022 *.QUF (Quorvil Uniform Format files)\r"
+                                   "\u2022 *.TXT (ASCII Text files)\r"
+                                   "Please select only the above file types for loading."));
     QCOMPARE(driver.last().buttons, QStringList{QStringLiteral("Ok")});
     QVERIFY(board()->Text().isEmpty());
     QVERIFY(doc().TBLoadedPath().isEmpty());
@@ -522,9 +515,9 @@ void TestTextBoardFiles::refusedFileLeavesBoardEmpty()
     load(file);
     QVERIFY(!pipe || !pipe->readerWaited());
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Load Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rThe file you selected could not be loaded successfully\r"
-                                                "It does not seem to be a valid .QUF or .TXT file."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Load Error"),
+                    QStringLiteral("\r\rThe file you selected could not be loaded successfully\r"
+                                   "It does not seem to be a valid .QUF or .TXT file."));
     QVERIFY(board()->Text().isEmpty());
     QVERIFY(doc().TBLoadedPath().isEmpty());
     QVERIFY(doc().TBLoadedName().isEmpty());
@@ -578,8 +571,7 @@ void TestTextBoardFiles::formatCorrections()
         QCOMPARE(driver.count(), 0);
     } else {
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Load Error"));
-        QCOMPARE(driver.last().text, message);
+        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Load Error"), message);
     }
     QCOMPARE(c().FontSizeSlider->value(), size);
     QCOMPARE(c().FontSizeNumber->text(), QString::number(size));
@@ -607,11 +599,11 @@ void TestTextBoardFiles::mixedStyleLoadsTextWithMessage()
     driver.ok();
     load(file);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Unknown Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rThe file you selected could not be loaded\r"
-                                                "successfully due to unknown reasons.\r\r"
-                                                "Please contact the author at feedback@quorvil.org\r"
-                                                "with all details of this problem."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Unknown Error"),
+                    QStringLiteral("\r\rThe file you selected could not be loaded\r"
+                                   "successfully due to unknown reasons.\r\r"
+                                   "Please contact the author at feedback@quorvil.org\r"
+                                   "with all details of this problem."));
     // The text still loads, without the rest of the format.
     QCOMPARE(board()->Text(), QStringLiteral("Half bold text"));
     QCOMPARE(doc().TBLoadedPath(), file);
@@ -671,10 +663,10 @@ void TestTextBoardFiles::missingFont()
     driver.answer(loadIt ? MessageDriver::Action::Button1 : MessageDriver::Action::Button2);
     load(file);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Font Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\rFont: Quorvil Missing Face\rThis font does not exist on your system.\r"
-                                                "It is used by the file you are trying to load.\r\r"
-                                                "Quorvil will load this file with current font setting.\rLoad File?"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Font Error"),
+                    QStringLiteral("\rFont: Quorvil Missing Face\rThis font does not exist on your system.\r"
+                                   "It is used by the file you are trying to load.\r\r"
+                                   "Quorvil will load this file with current font setting.\rLoad File?"));
     QCOMPARE(driver.last().focused, QStringLiteral("Button2"));
     if (!loadIt) {
         QVERIFY(board()->Text().isEmpty());
@@ -697,10 +689,10 @@ void TestTextBoardFiles::missingFont()
     driver.no();
     save(file);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Save Warning"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rThe font settings of this file\rwas changed while loading it.\r"
-                                                "Saving this file will overwrite\rit's original font settings.\r\r"
-                                                "Save File?"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Save Warning"),
+                    QStringLiteral("\r\rThe font settings of this file\rwas changed while loading it.\r"
+                                   "Saving this file will overwrite\rit's original font settings.\r\r"
+                                   "Save File?"));
     QCOMPARE(readAll(file), original);
     driver.yes();
     save(file);
@@ -741,12 +733,12 @@ void TestTextBoardFiles::partialLoad()
         return;
     }
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil TextBoard Limit Warning"));
-    QCOMPARE(driver.last().text, QStringLiteral("\rSize of the file you are trying to load exceeds the\r"
-                                                "maximum limit (61,440 characters) of the TextBoard.\r"
-                                                "A partial load upto the limit of the TextBoard is possible.\r\r"
-                                                "Continue Loading?\r\u2022 Press Yes to load partial file.\r"
-                                                "\u2022 Press No to cancel load."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil TextBoard Limit Warning"),
+                    QStringLiteral("\rSize of the file you are trying to load exceeds the\r"
+                                   "maximum limit (61,440 characters) of the TextBoard.\r"
+                                   "A partial load upto the limit of the TextBoard is possible.\r\r"
+                                   "Continue Loading?\r\u2022 Press Yes to load partial file.\r"
+                                   "\u2022 Press No to cancel load."));
     QCOMPARE(board()->length(), kept);
     if (!answer) {
         QVERIFY(doc().TBLoadedPath().isEmpty());
@@ -766,8 +758,8 @@ void TestTextBoardFiles::alreadyLoadedFile()
     driver.ok();
     load(file);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Load Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r") + file + QStringLiteral("\r\rText from this file is already loaded."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Load Error"),
+                    QStringLiteral("\r\r\r") + file + QStringLiteral("\r\rText from this file is already loaded."));
     QCOMPARE(driver.last().buttons, QStringList{QStringLiteral("Ok")});
     QCOMPARE(board()->Text(), QStringLiteral("same text"));
     QCOMPARE(doc().TBLoadedPath(), file);
@@ -802,11 +794,11 @@ void TestTextBoardFiles::changedTextAsksBeforeLoading()
         load(file);
     else
         m_f->window().runCommand(QStringLiteral("FileLoad")); // no dialog is shown after No
-    QCOMPARE(driver.seen().at(0).title, QStringLiteral("Quorvil TextBoard Save Warning"));
-    QCOMPARE(driver.seen().at(0).text, QStringLiteral("\r\rText on the TextBoard has been changed.\r"
-                                                      "You will lose these changes by loading another file now.\r\r"
-                                                      "Continue Loading?\r\u2022 Press Yes to continue loading text.\r"
-                                                      "\u2022 Press No to cancel operation."));
+    COMPARE_MESSAGE(driver.seen().at(0), QStringLiteral("Quorvil TextBoard Save Warning"),
+                    QStringLiteral("\r\rText on the TextBoard has been changed.\r"
+                                   "You will lose these changes by loading another file now.\r\r"
+                                   "Continue Loading?\r\u2022 Press Yes to continue loading text.\r"
+                                   "\u2022 Press No to cancel operation."));
     QVERIFY(!driver.seen().at(0).checkBoxVisible);
     if (!continueLoading) {
         QCOMPARE(driver.count(), 1);
@@ -815,10 +807,10 @@ void TestTextBoardFiles::changedTextAsksBeforeLoading()
         return;
     }
     QCOMPARE(driver.count(), 2);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Load Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r") + file + QStringLiteral("\r\rText from this file was loaded\r"
-                                                                           "but has since been changed.\r\r"
-                                                                           "Do you want to reload the file?\r\r"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Load Error"),
+                    QStringLiteral("\r") + file + QStringLiteral("\r\rText from this file was loaded\r"
+                                                              "but has since been changed.\r\r"
+                                                              "Do you want to reload the file?\r\r"));
     QCOMPARE(driver.last().focused, QStringLiteral("Button2"));
     QCOMPARE(board()->Text(), reload ? QStringLiteral("original") : QStringLiteral("original plus"));
     QCOMPARE(doc().TBChanged(), !reload);
@@ -837,7 +829,7 @@ void TestTextBoardFiles::overwriteWarning()
     driver.yes(true);
     m_f->window().runCommand(QStringLiteral("FileLoad"));
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil TextBoard Overwrite Warning"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil TextBoard Overwrite Warning"));
     QVERIFY(driver.last().checkBoxVisible);
     QCOMPARE(board()->Text(), QStringLiteral("first"));
     QVERIFY(commands().isChecked(QStringLiteral("DisplayOW")));
@@ -932,7 +924,7 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     driver.ok();
     save(path(target));
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Save Error"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Save Error"));
     // The path (cut where it is long), why the save failed, and that the old file is whole;
     // all of it shows in the box.
     const QStringList lines = driver.last().text.split(QLatin1Char('\r'));
@@ -972,7 +964,7 @@ void TestTextBoardFiles::readOnlyFolderKeepsOldFile()
     save(file);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil File Save Error"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Save Error"));
     QCOMPARE(readAll(file), QByteArray("old content"));
     QCOMPARE(board()->Text(), QStringLiteral("new content"));
     QVERIFY(doc().TBChanged());

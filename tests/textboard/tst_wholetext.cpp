@@ -31,7 +31,7 @@ const QString kText = QStringLiteral("Whole text\r\non two lines");
 
 } // namespace
 
-class TestWholeText : public QObject
+class TestWholeText : public QObject, protected MainWindowTest
 {
     Q_OBJECT
 
@@ -51,15 +51,7 @@ private Q_SLOTS:
     void cancelledPrintPrintsNothing();
 
 private:
-    QuorvilControls &c() { return m_f->controls(); }
-    ActionCollection &commands() { return m_f->window().commands(); }
-    MainState &s() { return m_f->state(); }
-    TextBoardDocument &doc() { return m_f->window().textBoardDocument(); }
-    TextBoardEdit *board() { return c().TextBoard; }
-    TextBoardFormat &format() { return m_f->window().textBoardFormat(); }
     void setBoardText(const QString &text, bool changed);
-
-    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void TestWholeText::init()
@@ -115,8 +107,8 @@ void TestWholeText::copyConfirmation()
     driver.ok(true);
     m_f->window().runCommand(QStringLiteral("ToolsCopy"));
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Copy Successful"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r\rTextBoard contents have been copied to Windows Clipboard."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Copy Successful"),
+                    QStringLiteral("\r\r\r\rTextBoard contents have been copied to Windows Clipboard."));
     QVERIFY(driver.last().checkBoxVisible);
     QVERIFY(commands().isChecked(QStringLiteral("DisplayCD")));
 
@@ -141,8 +133,8 @@ void TestWholeText::cutEmptiesTheBoard()
     driver.ok();
     c().TBOperationsTB->button(QStringLiteral("CutButton"))->trigger();
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Cut Successful"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\r\rTextBoard contents have been cut to Windows Clipboard."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Cut Successful"),
+                    QStringLiteral("\r\r\r\rTextBoard contents have been cut to Windows Clipboard."));
 
     QVERIFY(board()->Text().isEmpty());
     QVERIFY(c().FindFrame->isHidden());
@@ -189,7 +181,7 @@ void TestWholeText::unloadWarnings()
         QCOMPARE(driver.count(), 0);
     } else {
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, title);
+        COMPARE_MESSAGE(driver.last(), title);
         QCOMPARE(driver.last().checkBoxVisible, !changed);
         const QString first = changed ? QStringLiteral("Text on the TextBoard has been changed.\rYou will lose these "
                                                        "changes by unloading the TextBoard now.")

@@ -359,11 +359,11 @@ void TestFontBrowser::setFont()
     yes ? driver.yes() : driver.no();
     QTest::mouseClick(child<QPushButton>(fb, "SetFontButton"), Qt::LeftButton);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Set Quorvil Font"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rDo you want to select the font\rQUORVIL SYMBOL TEST\r"
-                                                "as the current font for Quorvil?\r\r"
-                                                "\u2022 Press Yes to select the font.\r"
-                                                "\u2022 Press No to cancel operation."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Set Quorvil Font"),
+                    QStringLiteral("\r\rDo you want to select the font\rQUORVIL SYMBOL TEST\r"
+                                   "as the current font for Quorvil?\r\r"
+                                   "\u2022 Press Yes to select the font.\r"
+                                   "\u2022 Press No to cancel operation."));
     QCOMPARE(driver.last().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     QCOMPARE(driver.last().focused, QStringLiteral("Button1"));
     QCOMPARE(fb.isVisible(), !yes);

@@ -486,11 +486,11 @@ void TestKeyboard::clicksAreInformationOnly()
     driver.ok();
     QTest::mouseClick(picture, Qt::LeftButton, {}, at);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Interaction Error"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rThese buttons are displayed for information only.\r\r"
-                                                "You can click only on the 'Shift' buttons or press\r"
-                                                "the <Shift> key on your keyboard to view the\r"
-                                                "uppercase letters of the currently selected font."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Interaction Error"),
+                    QStringLiteral("\r\rThese buttons are displayed for information only.\r\r"
+                                   "You can click only on the 'Shift' buttons or press\r"
+                                   "the <Shift> key on your keyboard to view the\r"
+                                   "uppercase letters of the currently selected font."));
     QCOMPARE(driver.last().buttons, QStringList{QStringLiteral("Ok")});
     QVERIFY(!driver.last().checkBoxVisible);
     QVERIFY(!picture->isShifted());
@@ -514,11 +514,11 @@ void TestKeyboard::setFont()
     yes ? driver.yes() : driver.no();
     QTest::mouseClick(child<QPushButton>(kb, "cmdSetFont"), Qt::LeftButton);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Set Quorvil Font"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\rDo you want to select the font\rDEJAVU SERIF\r"
-                                                "as the current font for Quorvil?\r\r"
-                                                "\u2022 Press Yes to select the font.\r"
-                                                "\u2022 Press No to cancel operation."));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Set Quorvil Font"),
+                    QStringLiteral("\r\rDo you want to select the font\rDEJAVU SERIF\r"
+                                   "as the current font for Quorvil?\r\r"
+                                   "\u2022 Press Yes to select the font.\r"
+                                   "\u2022 Press No to cancel operation."));
     QCOMPARE(driver.last().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     QCOMPARE(driver.last().focused, QStringLiteral("Button1"));
     QCOMPARE(kb.chosenFontName().has_value(), yes);

@@ -260,10 +260,10 @@ void TestOptions::noChangeSavesNothing()
     d->controls().cmdOK->click();
     QCOMPARE(driver.count(), 1);
     const QString app = globals().gAppName;
-    QCOMPARE(driver.last().title, app + QStringLiteral(" User input Error"));
-    QCOMPARE(driver.last().text, cr + cr + QStringLiteral("You have not yet made any change in") + cr + app
-                                     + QStringLiteral(" default settings.") + cr + cr
-                                     + QStringLiteral("Press the 'Set' button after making changes."));
+    COMPARE_MESSAGE(driver.last(), app + QStringLiteral(" User input Error"),
+                    cr + cr + QStringLiteral("You have not yet made any change in") + cr + app
+                        + QStringLiteral(" default settings.") + cr + cr
+                        + QStringLiteral("Press the 'Set' button after making changes."));
     QCOMPARE(driver.last().buttons.size(), 1);
     QVERIFY(!driver.last().checkBoxVisible);
     QVERIFY(d->isVisible());
@@ -284,11 +284,11 @@ void TestOptions::setWritesEveryValue()
     c.cmdOK->click();
     const QString app = globals().gAppName;
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, app + QStringLiteral(" Default Settings Changed"));
-    QCOMPARE(driver.last().text, cr + cr + cr + QStringLiteral("Changes made in ") + app
-                                     + QStringLiteral(" default settings") + cr
-                                     + QStringLiteral("will take effect the next time ") + app
-                                     + QStringLiteral(" starts."));
+    COMPARE_MESSAGE(driver.last(), app + QStringLiteral(" Default Settings Changed"),
+                    cr + cr + cr + QStringLiteral("Changes made in ") + app
+                        + QStringLiteral(" default settings") + cr
+                        + QStringLiteral("will take effect the next time ") + app
+                        + QStringLiteral(" starts."));
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(!d->isVisible());
 
@@ -514,7 +514,7 @@ void TestOptions::keys()
         QCOMPARE(d->result(), int(QDialog::Rejected));
     } else {
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, globals().gAppName + outcome);
+        COMPARE_MESSAGE(driver.last(), globals().gAppName + outcome);
         return;
     }
     QCOMPARE(storeBytes(), before);
@@ -696,7 +696,7 @@ void TestOptions::fontMapColours()
     driver.ok();
     c.cmdOK->click();
     if (!choice) {
-        QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" User input Error"));
+        COMPARE_MESSAGE(driver.last(), globals().gAppName + QStringLiteral(" User input Error"));
         return;
     }
     QCOMPARE(stored("Temp", "FMBPaletteRef"), RegValue(qint32(ref)));
@@ -828,9 +828,8 @@ void TestOptions::startupMapBrowse()
         driver.ok();
         QCOMPARE(browse(first).InitDir, QStringLiteral("/home/ann/Maps/"));
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" Custom Map Selection Error"));
-        QCOMPARE(driver.last().text,
-                 cr + cr + cr + QStringLiteral("Accents.QCM") + cr + cr + QStringLiteral("This Custom Map is already specified."));
+        COMPARE_MESSAGE(driver.last(), globals().gAppName + QStringLiteral(" Custom Map Selection Error"),
+                        cr + cr + cr + QStringLiteral("Accents.QCM") + cr + cr + QStringLiteral("This Custom Map is already specified."));
     }
     {
         MessageDriver driver;
@@ -861,7 +860,7 @@ void TestOptions::startupMapTickedWithoutMap()
         MessageDriver driver;
         driver.ok();
         d->controls().cmdOK->click();
-        QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" Default Settings Changed"));
+        COMPARE_MESSAGE(driver.last(), globals().gAppName + QStringLiteral(" Default Settings Changed"));
     }
     QCOMPARE(stored("FontMap", "InitMap"), RegValue(QStringLiteral("True")));
     QCOMPARE(stored("FontMap", "InitMapPath"), RegValue(QStringLiteral("None")));
@@ -874,7 +873,7 @@ void TestOptions::startupMapTickedWithoutMap()
     MessageDriver driver;
     driver.ok();
     c.cmdOK->click();
-    QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" User input Error"));
+    COMPARE_MESSAGE(driver.last(), globals().gAppName + QStringLiteral(" User input Error"));
 }
 
 void TestOptions::sampleTextOfBlanks()
@@ -952,7 +951,7 @@ void TestOptions::twoStarts()
         });
         first.commands().trigger(QStringLiteral("ToolsOpt"));
         QCOMPARE(driver.count(), 1);
-        QCOMPARE(driver.last().title, globals().gAppName + QStringLiteral(" Default Settings Changed"));
+        COMPARE_MESSAGE(driver.last(), globals().gAppName + QStringLiteral(" Default Settings Changed"));
     }
     // Nothing of the running window changed.
     QCOMPARE(first.textBoardFont().size(), sizeBefore);

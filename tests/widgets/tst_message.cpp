@@ -83,8 +83,7 @@ void TestMessage::buttonSets()
     driver.ok();
     QrvlMsg(QStringLiteral("\r\r\rLine one\rLine two"), buttons, QStringLiteral("Quorvil Test"), showBox, focus, m_colors, nullptr);
     QCOMPARE(driver.count(), 1);
-    QCOMPARE(driver.last().title, QStringLiteral("Quorvil Test"));
-    QCOMPARE(driver.last().text, QStringLiteral("\r\r\rLine one\rLine two"));
+    COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Test"), QStringLiteral("\r\r\rLine one\rLine two"));
     QCOMPARE(driver.last().buttons, captions);
     QCOMPARE(driver.last().checkBoxVisible, showBox);
     QCOMPARE(driver.last().focused, focused);

@@ -52,7 +52,7 @@ void FakeFontCatalog::addFamily(Family family)
         ++*reads;
         return recordsFromFace(tablesOf(family, resolved));
     };
-    Entry entry{family, grouped.first(), std::make_shared<const FontRecordSource>(family.name, std::move(reader))};
+    Entry entry{{grouped.first(), std::make_shared<const FontRecordSource>(family.name, std::move(reader))}, family};
     const auto at = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) {
         return e.family.name.compare(family.name, Qt::CaseInsensitive) > 0;
     });
@@ -68,33 +68,14 @@ const FakeFontCatalog::Entry *FakeFontCatalog::find(const QString &family) const
     return nullptr;
 }
 
-int FakeFontCatalog::enumFontFamilies(const EnumFontFamProc &proc) const
+const FontCatalog::Listed *FakeFontCatalog::listedAt(qsizetype index) const
 {
-    int result = 1;
-    for (const Entry &e : m_entries) {
-        result = proc(EnumLogFont(e.records), NewTextMetric(e.records), fontTypeDigit(e.declared.format));
-        if (result == 0)
-            break;
-    }
-    return result;
+    return index < m_entries.size() ? &m_entries.at(index) : nullptr;
 }
 
-std::optional<FontFace> FakeFontCatalog::resolvedFace(const QString &family) const
+const FontCatalog::Listed *FakeFontCatalog::listedNamed(const QString &family) const
 {
-    const Entry *e = find(family);
-    return e ? std::optional<FontFace>(e->family.resolved()) : std::nullopt;
-}
-
-QList<FontFace> FakeFontCatalog::faces(const QString &family) const
-{
-    const Entry *e = find(family);
-    return e ? e->family.faces : QList<FontFace>{};
-}
-
-FamilyStyles FakeFontCatalog::styles(const QString &family) const
-{
-    const Entry *e = find(family);
-    return e ? e->family.styles() : FamilyStyles{};
+    return find(family);
 }
 
 bool FakeFontCatalog::hasGlyph(const QString &family, QChar ch) const

@@ -36,19 +36,17 @@ public:
     // The families isDamaged() has checked so far, in the order it checked them.
     const QStringList &damageChecks() const { return m_damageChecks; }
 
-    int enumFontFamilies(const EnumFontFamProc &proc) const override;
-    std::optional<FontFace> resolvedFace(const QString &family) const override;
-    QList<FontFace> faces(const QString &family) const override;
-    FamilyStyles styles(const QString &family) const override;
     bool hasGlyph(const QString &family, QChar ch) const override;
     bool isDamaged(const QString &family) const override;
 
+protected:
+    const Listed *listedAt(qsizetype index) const override;
+    const Listed *listedNamed(const QString &family) const override;
+
 private:
-    struct Entry
+    struct Entry : Listed
     {
         Family declared;
-        FontFamily family;
-        FontRecordSourcePtr records;
     };
 
     const Entry *find(const QString &family) const;

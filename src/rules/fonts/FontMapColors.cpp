@@ -41,3 +41,25 @@ void FontMapColors::setBorders(bool on)
     m_borders = on;
     Q_EMIT bordersChanged(on);
 }
+
+FontMapColors::Choice FontMapColors::storedFore(const Settings &settings)
+{
+    return {settings.FMForeColor, settings.FMForePaletteRef, settings.FMForeColorIndex, settings.FMForeColorName};
+}
+
+FontMapColors::Choice FontMapColors::storedBack(const Settings &settings)
+{
+    return {settings.FMBackColor, settings.FMBackPaletteRef, settings.FMBackColorIndex, settings.FMBackColorName};
+}
+
+void FontMapColors::store(const Choice &fore, const Choice &back, Settings &settings)
+{
+    settings.FMForeColor = fore.color;
+    settings.FMForePaletteRef = fore.paletteRef;
+    settings.FMForeColorIndex = fore.index;
+    settings.FMForeColorName = fore.name;
+    settings.FMBackColor = back.color;
+    settings.FMBackPaletteRef = back.paletteRef;
+    settings.FMBackColorIndex = back.index;
+    settings.FMBackColorName = back.name;
+}

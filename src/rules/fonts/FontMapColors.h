@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColorValue.h"
+#include "core/Settings.h"
 
 #include <QObject>
 #include <QString>
@@ -37,6 +38,11 @@ public:
     void setHilite(bool on);
     bool borders() const { return m_borders; }
     void setBorders(bool on);
+
+    // The two choices as the settings keep them, and back.
+    static Choice storedFore(const Settings &settings);
+    static Choice storedBack(const Settings &settings);
+    static void store(const Choice &fore, const Choice &back, Settings &settings);
 
 Q_SIGNALS:
     void colorsChanged();
