@@ -1,6 +1,7 @@
 // Each of the TextBoard's command parts built alone: a bare document and view, the part's own
 // controls, its commands and fake services, and no main window. What each part does with the
 // document and the view, and what it leaves to the window through its signals.
+#include "support/NativeFiles.h"
 #include "support/TestMain.h"
 
 #include "rules/app/Toggles.h"
@@ -221,12 +222,6 @@ struct FilesPart : FormatPart
     TextBoardFiles files{b.document, b.view,     b.state,  b.commands, s.services, s.cmnDlg,
                          format,     font,       fontList, toggles,    b.colors};
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -483,10 +478,7 @@ void TestTextBoardParts::filesLoadAndSaveText()
     QSignalSpy caption(&part.files, &TextBoardFiles::captionChanged);
     QTemporaryDir dir;
     const QString loaded = dir.filePath(QStringLiteral("a.txt"));
-    QFile file(loaded);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Hello\nWorld");
-    file.close();
+    QVERIFY(writeNativeFile(QFile::encodeName(loaded), "Hello\nWorld"));
 
     // File > Load: the file's text on the board, unchanged, and the file loaded.
     part.s.dialog.confirm([&loaded](CommonDialogProperties &d) { d.FileName = loaded; });
@@ -507,7 +499,7 @@ void TestTextBoardParts::filesLoadAndSaveText()
     const QString saved = dir.filePath(QStringLiteral("b.txt"));
     part.s.dialog.confirm([&saved](CommonDialogProperties &d) { d.FileName = saved; });
     b.commands.trigger(QStringLiteral("FileSave"));
-    QCOMPARE(readAll(saved), QByteArray("Hello\r\nWorld!"));
+    QCOMPARE(readNativeFile(QFile::encodeName(saved)), QByteArray("Hello\r\nWorld!"));
     QVERIFY(!b.document.TBChanged());
     QCOMPARE(b.document.TBLoadedName(), QStringLiteral("b.txt"));
     QCOMPARE(used.count(), 2);
