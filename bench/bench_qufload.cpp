@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextFile.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
@@ -44,7 +45,7 @@ void BenchQufLoad::load()
     twin.setSelFontSize(12);
     twin.setSelBold(true);
     twin.setSelColor(0);
-    QVERIFY(twin.SaveFile(file, RichTextBox::FileKind::Rtf));
+    QVERIFY(RichTextFile(twin).SaveFile(file, RichTextFile::Kind::Rtf));
 
     QBENCHMARK {
         // Not the file already loaded, so that every round loads it again.

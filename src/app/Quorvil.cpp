@@ -159,27 +159,27 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     Messages &messages = *m_services.messages;
     Form_Initialize();
     m_commands = new ActionCollection(this);
-    m_c = buildQuorvilControls(this, *m_commands);
+    m_document = new TextBoardDocument;
+    m_c = buildQuorvilControls(this, *m_commands, *m_document);
+    // The window's last child, so that it outlives the TextBoard that shows it.
+    m_document->setParent(this);
     m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, messages, this);
     m_fontMap = std::make_unique<FontMapCommands>(m_c, m_s.fontMap, m_fmColors, m_views);
     m_fmColorCommands =
         std::make_unique<FontMapColorCommands>(m_c, m_c.SampleText, m_s.fontMap, m_fmColors, *m_commands);
     m_fontChoice = std::make_unique<FontChoice>(m_c, m_s.fontMap, m_services, m_tbFont);
     TextBoardEdit &board = *m_c.TextBoard;
-    m_document = std::make_unique<TextBoardDocument>(board);
     m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, messages);
-    m_editing = std::make_unique<TextBoardEditing>(board, m_c, *m_c.TextEditTB, m_s.textBoard, *m_commands,
-                                                   *m_services.clipboard, *m_find, m_tbFont, messages);
-    m_tbFormat = std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, *m_fontChoice,
-                                                   m_services, m_cmnDlg);
+    m_editing = std::make_unique<TextBoardEditing>(*m_document, board, m_c, m_s.textBoard, *m_commands,
+                                                   *m_services.clipboard, messages);
+    m_tbFormat =
+        std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, m_services, m_cmnDlg);
     m_textColor =
         std::make_unique<TextColorCommand>(*m_commands, m_tbFont, *m_tbFormat, m_c.CoolBarTB, m_fmColors, this);
-    m_tbFiles = std::make_unique<TextBoardFiles>(
-        *m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
-        TextBoardFiles::Parts{*m_tbFormat, m_tbFont, *m_fontChoice, m_toggles});
-    m_wholeText = std::make_unique<WholeTextTools>(
-        *m_document, board, *m_commands, m_services, m_cmnDlg,
-        WholeTextTools::Parts{*m_tbFiles, *m_editing, m_tbFont, m_toggles});
+    m_tbFiles = std::make_unique<TextBoardFiles>(*m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
+                                                 *m_tbFormat, m_tbFont, *m_fontChoice, m_toggles);
+    m_wholeText = std::make_unique<WholeTextTools>(*m_document, board, *m_commands, m_services, m_cmnDlg, *m_tbFormat,
+                                                   m_toggles);
     m_fullScreen = std::make_unique<FullScreenPreview>(board, m_tbFont, *m_services.display, this);
     m_help = std::make_unique<HelpCommands>(*m_services.shell, *m_services.fileChecks, this);
     m_lockPanels = std::make_unique<LockPanels>(*m_services.keyboardLocks, m_c.StatPanels);
@@ -274,10 +274,19 @@ void Quorvil::wireParts()
     connect(m_tbFormat.get(), &TextBoardFormat::boardFontChanged, m_fontMap.get(), &FontMapCommands::followBoardFont);
     connect(m_tbFormat.get(), &TextBoardFormat::boardFontChanged, m_fullScreen.get(),
             &FullScreenPreview::followBoardFont);
-    connect(m_fontMap.get(), &FontMapCommands::characterClicked, m_editing.get(), &TextBoardEditing::typeCharacter);
+    // A click on the FontMap types into the find box when that had the focus last.
+    connect(m_fontMap.get(), &FontMapCommands::characterClicked, this, [this](const QString &character) {
+        if (!m_find->typeCharacter(character))
+            m_editing->typeCharacter(character);
+    });
+    connect(m_editing.get(), &TextBoardEditing::boardEmptied, this, [this] {
+        if (m_find->isFrameShown())
+            m_find->CloseFindButton_Click();
+    });
     connect(m_fontMap.get(), &FontMapCommands::contextMenuRequested, this,
             [this](const QPoint &at) { m_c.menu->menu(QStringLiteral("FormatFM"))->popup(at); });
     connect(m_fontChoice.get(), &FontChoice::fontApplyRequested, m_tbFormat.get(), &TextBoardFormat::ApplyTBFont);
+    connect(m_tbFormat.get(), &TextBoardFormat::faceChosen, m_fontChoice.get(), &FontChoice::SelectFontInCombo);
     const auto focusTextBoard = [this] { m_c.TextBoard->setFocus(Qt::OtherFocusReason); };
     connect(m_fontChoice.get(), &FontChoice::textBoardFocusRequested, this, focusTextBoard);
     connect(m_fmColorCommands.get(), &FontMapColorCommands::textBoardFocusRequested, this, focusTextBoard);
@@ -286,6 +295,7 @@ void Quorvil::wireParts()
             [this](const QString &path) { m_recentFiles->UpdateFileMRU(path); });
     connect(m_tbFiles.get(), &TextBoardFiles::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_wholeText.get(), &WholeTextTools::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_wholeText.get(), &WholeTextTools::defaultsRequested, m_tbFiles.get(), &TextBoardFiles::RestoreTBDefaults);
     connect(m_find.get(), &FindCommands::frameShown, this, &Quorvil::SetTabOrder);
     connect(m_cfmLoader.get(), &CustomMapLoader::mapFileUsed, this,
             [this](const QString &path) { m_recentFiles->UpdateCFMRU(path); });

@@ -173,7 +173,7 @@ private:
     std::unique_ptr<FontMapCommands> m_fontMap;
     std::unique_ptr<FontMapColorCommands> m_fmColorCommands;
     std::unique_ptr<FontChoice> m_fontChoice;
-    std::unique_ptr<TextBoardDocument> m_document;  // the TextBoard's text, twin, changed flag and files
+    TextBoardDocument *m_document = nullptr;  // the TextBoard's text, twin, changed flag and files
     std::unique_ptr<FindCommands> m_find;
     std::unique_ptr<TextBoardEditing> m_editing;
     std::unique_ptr<TextBoardFormat> m_tbFormat;

@@ -11,6 +11,7 @@ class QLabel;
 class QMainWindow;
 class QStatusBar;
 class QWidget;
+class TextBoardDocument;
 
 // Every named control of the main window, created once by buildQuorvilControls and owned by
 // the window's widget tree: the FontMap's and the TextBoard's regions, and the window's own
@@ -32,5 +33,6 @@ struct QuorvilControls : FontMapControls, TextBoardControls
 };
 
 // Creates the whole control tree of the main window at its designed places; the menu items
-// and the toolbar buttons that run a command are that command's action in `commands`.
-QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &commands);
+// and the toolbar buttons that run a command are that command's action in `commands`; the
+// TextBoard shows `document`.
+QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &commands, TextBoardDocument &document);

@@ -284,7 +284,7 @@ void buildBottom(QuorvilControls &c, QWidget *client)
 
 } // namespace
 
-QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &a)
+QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &a, TextBoardDocument &document)
 {
     QuorvilControls c;
     // The design's own font, for every control that does not choose another.
@@ -307,7 +307,7 @@ QuorvilControls buildQuorvilControls(QMainWindow *window, ActionCollection &a)
     buildViews(c, a, client);
     buildTextBoardBar(c, a, client);
 
-    c.TextBoard = new TextBoardEdit(client);
+    c.TextBoard = new TextBoardEdit(document, client);
     c.TextBoard->setAccessibleName(QStringLiteral("TextBoard"));
     Twips::place(c.TextBoard, design(143, 58, 623, 218));
     c.TextBoard->setMaxLength(61440);

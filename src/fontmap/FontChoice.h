@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontmap/FontEnumeration.h"
+#include "fontmap/FontListSelection.h"
 #include "rules/fonts/FontListEntry.h"
 #include "widgets/FontNameBox.h"
 
@@ -18,7 +19,7 @@ struct Services;
 // table, the font name box FontNameCombo (face names with a "TT" or "SF" picture, items
 // numbered from 1), the choice of a font, and the font size slider with its number and
 // inline edit.
-class FontChoice final : public QObject
+class FontChoice final : public QObject, public FontListSelection
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FontChoice)
@@ -51,20 +52,16 @@ public:
 
     // The item index (from 1) of the first item named exactly TBFontName; 0 when none is.
     int GetLastFontIndex() const;
-    // True when an item has exactly that name; FontIndex then becomes its index (the item is
-    // not selected).
-    bool FontInCombo(const QString &name);
+    bool FontInCombo(const QString &name) override;
 
     void FontNameCombo_Click();
     // Selects the item with exactly that name and makes it TBFontName; an unknown name
     // re-selects the current font.
     void SelectFontInCombo(const QString &name);
-    // TBFontName, without selecting anything.
-    void setChosenName(const QString &name);
-    // Selects the item FontIndex (set by FontInCombo).
-    void showFontIndex();
+    void setChosenName(const QString &name) override;
+    void showFontIndex() override;
     // Selects TBFontName's item (GetLastFontIndex).
-    void selectLastFont();
+    void selectLastFont() override;
     // The initial-letter jump: a letter selects the first face beginning with it (in either
     // case) and applies the box's text; any other character re-selects the current font.
     void FontNameCombo_KeyPress(int keyAscii);

@@ -147,7 +147,7 @@ void FindCommands::FindInTextBoard()
     RichTextBox &rtf = m_document.TextBoardRTF();
     // One past the selection start, so that repeating the search moves on to the next hit.
     const int start = m_view.SelStart() + 1;
-    rtf.setText(m_view.Text());
+    rtf.setText(m_document.Text());
     rtf.setSelStart(start);
 
     QString message = QStringLiteral("Word not found upto end of TextBoard.");

@@ -1,19 +1,13 @@
 #include "textboard/RichTextBox.h"
 
-#include "platform/FileReplace.h"
-#include "platform/ReadOnlyFile.h"
-
 #include "rules/textboard/RtfReader.h"
 #include "rules/textboard/RtfWriter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -225,6 +219,12 @@ void RichTextBox::setSelLength(int length)
     m_selLength = std::clamp(length, 0, int(m_text.size()) - m_selStart);
 }
 
+QTextCursor RichTextBox::formattedSelection() const
+{
+    ensureDocument();
+    return selectionCursor();
+}
+
 QTextCursor RichTextBox::selectionCursor() const
 {
     QTextCursor cursor(const_cast<QTextDocument *>(&m_document));
@@ -340,11 +340,12 @@ QByteArray RichTextBox::TextRTF() const
     return writeRtf(toRtfDocument());
 }
 
-bool RichTextBox::setTextRTF(QByteArrayView rtf)
+bool RichTextBox::setTextRTF(QByteArrayView rtf, QString *error)
 {
     const RtfReadResult result = readRtf(rtf);
     if (!result) {
-        m_error = rtfErrorText(result.error());
+        if (error)
+            *error = rtfErrorText(result.error());
         return false;
     }
     loadDocument(result.value());
@@ -567,28 +568,6 @@ void RichTextBox::setSelAlignment(int code)
         QTextCursor(b).mergeBlockFormat(format);
 }
 
-// ---- Files -------------------------------------------------------------------------------
-
-bool RichTextBox::LoadFile(const QString &path, FileKind kind, FontCharset charset)
-{
-    // One byte more than an RTF file may have, so the reader can tell it is too long.
-    const qint64 limit = kind == FileKind::Rtf ? RtfLimits::kMaxInputBytes + 1 : kMaxPlainTextBytes;
-    const std::optional<QByteArray> bytes = readRegularFile(path, limit, &m_error);
-    if (!bytes)
-        return false;
-    if (kind == FileKind::Rtf)
-        return setTextRTF(*bytes);
-    setText(decodeText(*bytes, charset));
-    return true;
-}
-
-bool RichTextBox::SaveFile(const QString &path, FileKind kind, FontCharset charset)
-{
-    const QByteArray bytes = kind == FileKind::Rtf ? TextRTF() : encodeText(m_text, charset);
-    // A short write (a full disk) fails the save and leaves the old file whole.
-    return replaceFileContents(path, bytes, &m_error);
-}
-
 // ---- Find --------------------------------------------------------------------------------
 
 int RichTextBox::Find(const QString &string, int start, std::optional<int> end, int options)
@@ -617,27 +596,4 @@ int RichTextBox::Find(const QString &string, int start, std::optional<int> end, 
         return int(hit);
     }
     return -1;
-}
-
-// ---- Printing ----------------------------------------------------------------------------
-
-bool RichTextBox::SelPrint(QPrinter &printer) const
-{
-    ensureDocument();
-    QTextCursor cursor = selectionCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::Document);
-    QTextDocument page;
-    page.setUndoRedoEnabled(false);
-    // Laid out for the printer's own page: a document without a page size would be
-    // printed with page numbers added.
-    page.documentLayout()->setPaintDevice(&printer);
-    page.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    QTextCursor(&page).insertFragment(QTextDocumentFragment(cursor));
-    // A selection that starts inside a line does not bring that line's alignment along.
-    QTextBlock source = m_document.findBlock(cursor.selectionStart());
-    for (QTextBlock b = page.begin(); b.isValid() && source.isValid(); b = b.next(), source = source.next())
-        QTextCursor(b).setBlockFormat(source.blockFormat());
-    page.print(&printer);
-    return printer.printerState() != QPrinter::Error;
 }

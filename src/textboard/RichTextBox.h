@@ -12,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-class QPrinter;
 class QTextBlock;
 class QTextCharFormat;
 class QTextCursor;
@@ -20,7 +19,8 @@ class QTextCursor;
 // The TextBoard's hidden rich-text twin (TextBoardRTF): text with a character format per
 // character and an alignment per line, over a QTextDocument that is never shown. Callers
 // copy the TextBoard's text and format in, then save, search, copy or print it, or load a
-// file into it and take the text and format out.
+// file into it and take the text and format out; its files are RichTextFile's, its printing
+// RichTextPrint's.
 //
 // Positions count the characters of Text(), the way the TextBoard counts its own: a CR LF
 // line break is two characters (a caret may even sit between them), a lone CR or LF is
@@ -44,14 +44,8 @@ class RichTextBox final
     Q_DISABLE_COPY_MOVE(RichTextBox)
 
 public:
-    enum class FileKind { PlainText, Rtf };
     // Find options; combine them (6 is both), 0 is none.
     enum FindOption { FindWholeWord = 2, FindMatchCase = 4 };
-
-    // The largest plain text file LoadFile reads; a longer one loads its first part (the
-    // TextBoard takes no more than 61,440 characters anyway). RTF files are bounded by
-    // RtfLimits::kMaxInputBytes and refused beyond it.
-    static constexpr qint64 kMaxPlainTextBytes = 1024 * 1024;
 
     RichTextBox();
 
@@ -62,9 +56,9 @@ public:
 
     // The content as RTF (the writer in rules/textboard), for *.QUF files and the clipboard.
     QByteArray TextRTF() const;
-    // Replaces the content with an RTF document; false (and nothing changed) when it
-    // cannot be read.
-    bool setTextRTF(QByteArrayView rtf);
+    // Replaces the content with an RTF document; false (and nothing changed, `error` told
+    // why) when it cannot be read.
+    bool setTextRTF(QByteArrayView rtf, QString *error = nullptr);
 
     int SelStart() const { return m_selStart; }
     void setSelStart(int start);    // also empties the selection; clamped to the text
@@ -94,24 +88,15 @@ public:
     std::optional<int> SelAlignment() const;
     void setSelAlignment(int code);              // other codes are ignored
 
-    // Plain text files are 8-bit text in `charset` (see Charset.h), line breaks as they
-    // are; RTF files go through our reader and writer. Both report failure (errorString())
-    // and leave the twin as it was. Loading refuses a FIFO, a device or a folder without
-    // waiting on it. Saving writes a temporary file beside the target and renames it over the
-    // target only when everything was written.
-    bool LoadFile(const QString &path, FileKind kind, FontCharset charset = FontCharset::Ansi);
-    bool SaveFile(const QString &path, FileKind kind, FontCharset charset = FontCharset::Ansi);
-    QString errorString() const { return m_error; }
-
     // The position of the first occurrence of `string` that starts at or after `start` and,
     // when `end` is given, ends at or before it; -1 when there is none (or the string is
     // empty). A hit becomes the selection. Without FindMatchCase case is ignored; with
     // FindWholeWord a hit must not touch a letter or digit on either side.
     int Find(const QString &string, int start, std::optional<int> end = std::nullopt, int options = 0);
 
-    // Prints the selection with its format, or everything when nothing is selected;
-    // false when the printer reported an error.
-    bool SelPrint(QPrinter &printer) const;
+    // The selection over the formatted document underneath (built when needed), for
+    // printing.
+    QTextCursor formattedSelection() const;
 
 private:
     // The one format and alignment of a text that has no other.
@@ -148,5 +133,4 @@ private:
     mutable bool m_documentBuilt = false;  // m_document shows m_text in m_uniform
     int m_selStart = 0;
     int m_selLength = 0;
-    QString m_error;
 };

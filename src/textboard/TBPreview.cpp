@@ -1,6 +1,7 @@
 #include "textboard/TBPreview.h"
 
 #include "core/GlobalDeclarations.h"
+#include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "rules/textboard/CarriedCaret.h"
 #include "widgets/DesignFonts.h"
@@ -52,7 +53,8 @@ TBPreview::TBPreview(QWidget *parent)
     m_holder->setFrameShape(QFrame::StyledPanel);
     m_holder->setFrameShadow(QFrame::Sunken);
 
-    m_previewTB = new TextBoardEdit(m_holder);
+    m_previewText = new TextBoardDocument(this);
+    m_previewTB = new TextBoardEdit(*m_previewText, m_holder);
     m_previewTB->setObjectName(QStringLiteral("PreviewTB"));
     m_previewTB->setFrameShape(QFrame::NoFrame);
     // A preview: the caret moves and text can be selected, nothing typed changes it.

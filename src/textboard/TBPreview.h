@@ -10,6 +10,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class TextBoardDocument;
 class TextBoardEdit;
 
 // How the TextBoard shows its text: one format for the whole text.
@@ -48,5 +49,6 @@ private:
     QLabel *m_heading = nullptr;
     QPushButton *m_closeButton = nullptr;
     QFrame *m_holder = nullptr;
+    TextBoardDocument *m_previewText = nullptr;  // the preview's own copy of the text
     TextBoardEdit *m_previewTB = nullptr;
 };

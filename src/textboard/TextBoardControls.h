@@ -12,12 +12,12 @@ class QWidget;
 class TextBoardEdit;
 class ToolBar;
 
-// The TextBoard's CoolBar and the tool bars in its bands.
+// The TextBoard's CoolBar and the tool bars in its bands (but the Edit bar, which is
+// editing's: TextBoardEditingControls).
 struct TextBoardBars
 {
     CoolBar *CoolBarTB = nullptr;
     ToolBar *TBOperationsTB = nullptr;
-    ToolBar *TextEditTB = nullptr;
     ToolBar *FontFormatTB = nullptr;
     ToolBar *TextAlignTB = nullptr;
 };
@@ -30,6 +30,12 @@ struct TextBoardCounterControls
     QLabel *PercFilled = nullptr;
     QLabel *ProgressBack = nullptr;
     QLabel *ProgressFore = nullptr;
+};
+
+// What editing keeps up to date: the counters and the Edit bar's buttons.
+struct TextBoardEditingControls : TextBoardCounterControls
+{
+    ToolBar *TextEditTB = nullptr;
 };
 
 // The find bar under the TextBoard.
@@ -47,7 +53,7 @@ struct FindBarControls
 // The main window's TextBoard region: the text file buttons, the TextBoard's CoolBar with its
 // counters, the TextBoard and the find bar. Each of the TextBoard's parts takes the view and
 // the group of these it works on.
-struct TextBoardControls : TextBoardBars, TextBoardCounterControls, FindBarControls
+struct TextBoardControls : TextBoardBars, TextBoardEditingControls, FindBarControls
 {
     ToolBar *LoadSaveTB = nullptr;
     TextBoardEdit *TextBoard = nullptr;

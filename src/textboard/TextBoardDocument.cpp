@@ -1,32 +1,62 @@
 #include "textboard/TextBoardDocument.h"
 
 #include "textboard/RichTextBox.h"
-#include "textboard/TextBoardEdit.h"
 
-TextBoardDocument::TextBoardDocument(TextBoardEdit &view, QObject *parent)
+TextBoardDocument::TextBoardDocument(QObject *parent)
     : QObject(parent)
-    , m_view(view)
     , m_rtf(std::make_unique<RichTextBox>())
 {
-    connect(&m_view, &TextBoardEdit::Change, this, [this] { setModified(true); });
 }
 
 TextBoardDocument::~TextBoardDocument() = default;
 
-QString TextBoardDocument::Text() const
+void TextBoardDocument::setText(const QString &text)
 {
-    return m_view.Text();
-}
-
-int TextBoardDocument::length() const
-{
-    return m_view.length();
+    const QString before = m_buffer.text();
+    m_buffer.setText(text);
+    // Setting the text is always a change, as in the classic box, even to the same text.
+    setModified(true);
+    Q_EMIT textReplaced(before);
 }
 
 void TextBoardDocument::clear()
 {
-    m_view.setText(QString());
+    setText(QString());
     m_rtf->setText(QString());
+}
+
+bool TextBoardDocument::setCharset(FontCharset charset)
+{
+    return m_buffer.setCharset(charset);
+}
+
+std::optional<TextBoardDocument::Change> TextBoardDocument::edited(std::optional<Change> change)
+{
+    if (change)
+        setModified(true);
+    return change;
+}
+
+std::optional<TextBoardDocument::Change> TextBoardDocument::insert(const QString &text, EditHistory::Kind kind,
+                                                                   TextBoardBuffer::Overflow overflow)
+{
+    return edited(m_buffer.insert(text, kind, overflow));
+}
+
+std::optional<TextBoardDocument::Change> TextBoardDocument::remove(qsizetype from, qsizetype to,
+                                                                   EditHistory::Kind kind)
+{
+    return edited(m_buffer.remove(from, to, kind));
+}
+
+std::optional<TextBoardDocument::Change> TextBoardDocument::undo()
+{
+    return edited(m_buffer.undo());
+}
+
+std::optional<TextBoardDocument::Change> TextBoardDocument::redo()
+{
+    return edited(m_buffer.redo());
 }
 
 void TextBoardDocument::setModified(bool changed)

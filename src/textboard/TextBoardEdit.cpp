@@ -88,8 +88,10 @@ QString menuText(const char *text, QKeySequence::StandardKey key)
 
 } // namespace
 
-TextBoardEdit::TextBoardEdit(QWidget *parent)
+TextBoardEdit::TextBoardEdit(TextBoardDocument &document, QWidget *parent)
     : QAbstractScrollArea(parent)
+    , m_document(document)
+    , m_buffer(document.buffer())
     , m_layout(font())
 {
     setObjectName(QStringLiteral("TextBoard"));
@@ -107,7 +109,8 @@ TextBoardEdit::TextBoardEdit(QWidget *parent)
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     m_layout.setWidth(viewport()->width());
-    m_layout.layout(QString());
+    m_layout.layout(m_buffer.text());
+    connect(&m_document, &TextBoardDocument::textReplaced, this, &TextBoardEdit::textReplaced);
     TextBoardAccessible::install();
 }
 
@@ -115,8 +118,11 @@ TextBoardEdit::TextBoardEdit(QWidget *parent)
 
 void TextBoardEdit::setText(const QString &text)
 {
-    const QString before = m_buffer.text();
-    m_buffer.setText(text);
+    m_document.setText(text);
+}
+
+void TextBoardEdit::textReplaced(const QString &before)
+{
     m_upstream = false;
     m_goalX = -1;
     m_layout.layout(m_buffer.text());
@@ -143,7 +149,7 @@ bool TextBoardEdit::setSelText(const QString &text)
 {
     if (BoardText::withBoardBreaks(text).size() > m_buffer.room())
         return false;
-    applied(m_buffer.insert(text, EditHistory::Kind::Other, TextBoardBuffer::Overflow::Refuse));
+    applied(m_document.insert(text, EditHistory::Kind::Other, TextBoardBuffer::Overflow::Refuse));
     return true;
 }
 
@@ -171,7 +177,7 @@ void TextBoardEdit::setAlignment(int code)
 void TextBoardEdit::setCharset(FontCharset charset)
 {
     const int scroll = scrollY();
-    if (!m_buffer.setCharset(charset))
+    if (!m_document.setCharset(charset))
         return;
     m_layout.layout(m_buffer.text());
     updateScrollBars();
@@ -188,8 +194,8 @@ int TextBoardEdit::scrollY() const
 
 void TextBoardEdit::select(int anchor, int caret)
 {
-    m_buffer.setSelection(anchor, caret);
-    m_buffer.closeEditRun();
+    m_document.setSelection(anchor, caret);
+    m_document.closeEditRun();
     m_upstream = false;
     m_goalX = -1;
     ensureCaretVisible();
@@ -278,7 +284,7 @@ bool TextBoardEdit::insertTyped(const QString &text)
     // Typing beyond the maximum length is refused, as the classic box did.
     if (BoardText::withBoardBreaks(text).size() > m_buffer.room())
         return false;
-    applied(m_buffer.insert(text, EditHistory::Kind::Typing, TextBoardBuffer::Overflow::Refuse));
+    applied(m_document.insert(text, EditHistory::Kind::Typing, TextBoardBuffer::Overflow::Refuse));
     return true;
 }
 
@@ -287,12 +293,12 @@ void TextBoardEdit::insertFromMimeData(const QMimeData *source)
     // Drops and the box's own paste stay within the limit too (cut to the room left).
     if (m_readOnly || !source || !source->hasText())
         return;
-    applied(m_buffer.insert(source->text(), EditHistory::Kind::Other, TextBoardBuffer::Overflow::Cut));
+    applied(m_document.insert(source->text(), EditHistory::Kind::Other, TextBoardBuffer::Overflow::Cut));
 }
 
 void TextBoardEdit::removeSelection()
 {
-    applied(m_buffer.remove(m_buffer.selectionStart(), m_buffer.selectionEnd(), EditHistory::Kind::Other));
+    applied(m_document.remove(m_buffer.selectionStart(), m_buffer.selectionEnd(), EditHistory::Kind::Other));
 }
 
 void TextBoardEdit::deleteFromCaret(Direction direction, Unit unit)
@@ -309,24 +315,24 @@ void TextBoardEdit::deleteFromCaret(Direction direction, Unit unit)
     if (direction == Direction::Back) {
         const qsizetype from = unit == Unit::Word ? WordRule::previousWordStart(text, caret)
                                                   : BoardText::previousPosition(text, caret);
-        applied(m_buffer.remove(from, caret, EditHistory::Kind::DeletingBack));
+        applied(m_document.remove(from, caret, EditHistory::Kind::DeletingBack));
     } else {
         const qsizetype to =
             unit == Unit::Word ? WordRule::nextWordStart(text, caret) : BoardText::nextPosition(text, caret);
-        applied(m_buffer.remove(caret, to, EditHistory::Kind::DeletingForward));
+        applied(m_document.remove(caret, to, EditHistory::Kind::DeletingForward));
     }
 }
 
 void TextBoardEdit::undo()
 {
     if (!m_readOnly)
-        applied(m_buffer.undo());
+        applied(m_document.undo());
 }
 
 void TextBoardEdit::redo()
 {
     if (!m_readOnly)
-        applied(m_buffer.redo());
+        applied(m_document.redo());
 }
 
 void TextBoardEdit::copy() const
@@ -357,8 +363,8 @@ void TextBoardEdit::selectAll()
 
 void TextBoardEdit::moveCaret(qsizetype position, bool keepAnchor, bool upstream)
 {
-    m_buffer.setSelection(keepAnchor ? m_buffer.anchor() : position, position);
-    m_buffer.closeEditRun();
+    m_document.setSelection(keepAnchor ? m_buffer.anchor() : position, position);
+    m_document.closeEditRun();
     m_upstream = upstream && m_buffer.caret() == position;
     m_goalX = -1;
     ensureCaretVisible();
@@ -749,7 +755,7 @@ void TextBoardEdit::mouseMoveEvent(QMouseEvent *event)
             m_readOnly ? drag->exec(Qt::CopyAction) : drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
         const bool movedOut = action == Qt::MoveAction && drag->target() != viewport() && drag->target() != this;
         if (movedOut && m_buffer.text().mid(start, dragged.size()) == dragged)
-            applied(m_buffer.remove(start, start + dragged.size(), EditHistory::Kind::Other));
+            applied(m_document.remove(start, start + dragged.size(), EditHistory::Kind::Other));
         return;
     }
     if (!m_selecting)
@@ -872,13 +878,13 @@ void TextBoardEdit::dropEvent(QDropEvent *event)
             return;
         }
         const QString moved = m_buffer.selectedText();
-        applied(m_buffer.remove(start, end, EditHistory::Kind::Other));
+        applied(m_document.remove(start, end, EditHistory::Kind::Other));
         if (position > end)
             position -= end - start;
-        m_buffer.setCaret(position);
-        applied(m_buffer.insert(moved, EditHistory::Kind::Other, TextBoardBuffer::Overflow::Cut));
+        m_document.setCaret(position);
+        applied(m_document.insert(moved, EditHistory::Kind::Other, TextBoardBuffer::Overflow::Cut));
     } else {
-        m_buffer.setCaret(position);
+        m_document.setCaret(position);
         insertFromMimeData(event->mimeData());
     }
     event->acceptProposedAction();
@@ -896,7 +902,7 @@ void TextBoardEdit::inputMethodEvent(QInputMethodEvent *event)
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
         if (event->replacementLength() > 0 || event->replacementStart() != 0) {
             const qsizetype from = BoardText::validPosition(text, m_buffer.caret() + event->replacementStart());
-            m_buffer.setSelection(from, from + event->replacementLength());
+            m_document.setSelection(from, from + event->replacementLength());
         }
         // Held to the limit as typing is: what does not fit is refused.
         insertTyped(event->commitString());

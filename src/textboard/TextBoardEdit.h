@@ -1,7 +1,7 @@
 #pragma once
 
+#include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardLayout.h"
-#include "rules/textboard/TextBoardBuffer.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -22,19 +22,24 @@ class QMimeData;
 // lines and pages, undo and redo, the clipboard and the X selection, drag and drop, a
 // context menu, input methods and dead keys, and accessibility. It writes on white paper
 // under any desktop palette: the text's colours are chosen against white.
+//
+// It is a view of a TextBoardDocument, which holds the text, the caret, the selection and
+// the undo history; the box edits them through the document and shows them.
 class TextBoardEdit final : public QAbstractScrollArea
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TextBoardEdit)
 
 public:
-    explicit TextBoardEdit(QWidget *parent = nullptr);
+    explicit TextBoardEdit(TextBoardDocument &document, QWidget *parent = nullptr);
+
+    TextBoardDocument &document() const { return m_document; }
 
     // The paper the text is written on, whatever the desktop's palette.
     static QColor paper() { return Qt::white; }
 
     int MaxLength() const { return m_buffer.maxLength(); }
-    void setMaxLength(int length) { m_buffer.setMaxLength(length); }
+    void setMaxLength(int length) { m_document.setMaxLength(length); }
 
     QString Text() const { return m_buffer.text(); }
     // New text (any breaks become CR LF): caret at the start, no undo history; always a
@@ -128,6 +133,8 @@ private:
 
     // Editing: every change of the text goes through applied().
     void applied(const std::optional<TextBoardBuffer::Change> &change);
+    // The document's text was replaced as a whole.
+    void textReplaced(const QString &before);
     bool insertTyped(const QString &text);
     void insertFromMimeData(const QMimeData *source);
     void deleteFromCaret(Direction direction, Unit unit);
@@ -153,7 +160,8 @@ private:
     QPalette paperPalette() const;
     QColor caretOnPaper() const;
 
-    TextBoardBuffer m_buffer;
+    TextBoardDocument &m_document;
+    const TextBoardBuffer &m_buffer;  // the document's, read on every keystroke
     TextBoardLayout m_layout;
     int m_alignment = 0;
     bool m_readOnly = false;

@@ -2,14 +2,13 @@
 
 #include "core/GlobalDeclarations.h"
 #include "platform/Clipboard.h"
-#include "textboard/FindCommands.h"
 #include "textboard/TextBoardControls.h"
+#include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "rules/textboard/ClipboardText.h"
 #include "rules/textboard/FillMeter.h"
 #include "rules/textboard/PasteRoom.h"
 #include "rules/textboard/TextBoardCounters.h"
-#include "rules/textboard/TextBoardFont.h"
 #include "rules/textboard/TextBoardState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
@@ -40,19 +39,17 @@ QString text(const char *s)
 
 } // namespace
 
-TextBoardEditing::TextBoardEditing(TextBoardEdit &view, const TextBoardCounterControls &counters, ToolBar &editBar,
-                                   TextBoardState &state, ActionCollection &commands, Clipboard &clipboard,
-                                   FindCommands &find, TextBoardFont &font, Messages &messages,
+TextBoardEditing::TextBoardEditing(TextBoardDocument &document, TextBoardEdit &view,
+                                   const TextBoardEditingControls &controls, TextBoardState &state,
+                                   ActionCollection &commands, Clipboard &clipboard, Messages &messages,
                                    QObject *parent)
     : QObject(parent)
+    , m_document(document)
     , m_view(view)
-    , m_counters(counters)
-    , m_editBar(editBar)
+    , m_controls(controls)
     , m_s(state)
     , m_commands(commands)
     , m_clipboard(clipboard)
-    , m_find(find)
-    , m_font(font)
     , m_messages(messages)
 {
     connect(&m_view, &TextBoardEdit::Change, this, &TextBoardEditing::TextBoard_Change);
@@ -73,15 +70,15 @@ TextBoardEditing::TextBoardEditing(TextBoardEdit &view, const TextBoardCounterCo
 
 void TextBoardEditing::TextBoard_Change()
 {
-    const int length = m_view.length();
-    m_counters.NoOfChars->setText(formatCharCount(length));
-    m_counters.PercFilled->setText(formatPercentFilled(length, m_s.TBMaxLength()));
+    const int length = m_document.length();
+    m_controls.NoOfChars->setText(formatCharCount(length));
+    m_controls.PercFilled->setText(formatPercentFilled(length, m_s.TBMaxLength()));
     UpdateProgress();
 
     const bool hasText = length > 0;
     setTextCommandsEnabled(hasText);
-    if (!hasText && m_find.isFrameShown())
-        m_find.CloseFindButton_Click();
+    if (!hasText)
+        Q_EMIT boardEmptied();
     // Not every change ends in a key or mouse release on the board (a character from the
     // FontMap, an undo from the board's menu, a drop, a load, a whole cut): the commands that
     // need text or a selection follow the text at once. Asking costs nothing, as the clipboard's
@@ -101,24 +98,24 @@ void TextBoardEditing::TextBoard_MouseUp()
 
 void TextBoardEditing::UpdateProgress()
 {
-    const int count = m_view.length();
+    const int count = m_document.length();
     if (const auto width = FillMeter::width(count, m_s.ProgressFullWidth(), m_s.TBMaxLength())) {
-        Twips::setWidth(m_counters.ProgressFore, *width);
-        m_counters.ProgressFore->show();
+        Twips::setWidth(m_controls.ProgressFore, *width);
+        m_controls.ProgressFore->show();
     } else {
-        m_counters.ProgressFore->hide();
+        m_controls.ProgressFore->hide();
     }
-    setBackColor(m_counters.ProgressFore, FillMeter::color(count, m_s.TBMaxLength()));
+    setBackColor(m_controls.ProgressFore, FillMeter::color(count, m_s.TBMaxLength()));
 }
 
 void TextBoardEditing::UpdateEditCommands()
 {
-    m_commands.setEnabled(QStringLiteral("EditSelectAll"), m_view.length() > 0);
+    m_commands.setEnabled(QStringLiteral("EditSelectAll"), m_document.length() > 0);
     const bool selected = m_view.SelLength() > 0;
-    m_editBar.setButtonEnabled(QStringLiteral("Cut"), selected);
-    m_editBar.setButtonEnabled(QStringLiteral("Copy"), selected);
+    m_controls.TextEditTB->setButtonEnabled(QStringLiteral("Cut"), selected);
+    m_controls.TextEditTB->setButtonEnabled(QStringLiteral("Copy"), selected);
     m_commands.setEnabled(QStringLiteral("EditDelete"), selected);
-    m_editBar.setButtonEnabled(QStringLiteral("Paste"), m_clipboard.hasText());
+    m_controls.TextEditTB->setButtonEnabled(QStringLiteral("Paste"), m_clipboard.hasText());
 }
 
 void TextBoardEditing::EditCut_Click()
@@ -153,7 +150,7 @@ void TextBoardEditing::EditPaste_Click()
         return;
     }
 
-    const QString pasted = fromClipboardText(m_clipboard.text(), boardCharset());
+    const QString pasted = fromClipboardText(m_clipboard.text(), m_document.buffer().charset());
     const int room = PasteRoom::room(m_view.length(), m_view.SelLength(), m_s.TBMaxLength());
     if (room >= pasted.size()) {
         pasteText(pasted);
@@ -183,8 +180,6 @@ void TextBoardEditing::EditSelectAll_Click()
 
 void TextBoardEditing::typeCharacter(const QString &character)
 {
-    if (m_find.typeCharacter(character))
-        return;
     m_view.setFocus(Qt::OtherFocusReason);
     m_view.setSelText(character);
 }
@@ -200,11 +195,6 @@ bool TextBoardEditing::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride)
         event->ignore();
     return true;
-}
-
-FontCharset TextBoardEditing::boardCharset() const
-{
-    return m_font.charset();
 }
 
 void TextBoardEditing::setTextCommandsEnabled(bool enabled)

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "rules/fonts/Charset.h"
-
 #include <QObject>
 
 class ActionCollection;
 class Clipboard;
-class FindCommands;
 class Messages;
 class QKeyEvent;
+class TextBoardDocument;
 class TextBoardEdit;
-class TextBoardFont;
 class TextBoardState;
-class ToolBar;
-struct TextBoardCounterControls;
+struct TextBoardEditingControls;
 
 // Editing on the TextBoard: the counters and the fill meter that follow every change,
 // the enabled states of the commands that need text or a selection, and the Edit
@@ -24,13 +20,13 @@ class TextBoardEditing final : public QObject
     Q_DISABLE_COPY_MOVE(TextBoardEditing)
 
 public:
-    // Runs EditCut, EditCopy, EditPaste, EditDelete and EditSelectAll; `editBar` is TextEditTB.
-    TextBoardEditing(TextBoardEdit &view, const TextBoardCounterControls &counters, ToolBar &editBar,
-                     TextBoardState &state, ActionCollection &commands, Clipboard &clipboard, FindCommands &find,
-                     TextBoardFont &font, Messages &messages, QObject *parent = nullptr);
+    // Runs EditCut, EditCopy, EditPaste, EditDelete and EditSelectAll.
+    TextBoardEditing(TextBoardDocument &document, TextBoardEdit &view, const TextBoardEditingControls &controls,
+                     TextBoardState &state, ActionCollection &commands, Clipboard &clipboard,
+                     Messages &messages, QObject *parent = nullptr);
 
     // Every change of the text: counters, fill meter and the commands that need text or a
-    // selection (an emptied board also closes an open find frame).
+    // selection (an emptied board says so with boardEmptied).
     void TextBoard_Change();
     void TextBoard_KeyUp();
     void TextBoard_MouseUp();
@@ -46,27 +42,28 @@ public:
     void EditDelete_Click();
     void EditSelectAll_Click();
 
-    // A character clicked on the FontMap goes in place of the selection of the find box
-    // (when that had the focus last) or of the TextBoard.
+    // A character clicked on the FontMap goes in place of the TextBoard's selection, the
+    // focus on the TextBoard (the find box takes it first when it had the focus last).
     void typeCharacter(const QString &character);
+
+Q_SIGNALS:
+    // The board was emptied: an open find frame closes.
+    void boardEmptied();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FontCharset boardCharset() const;
     void setTextCommandsEnabled(bool enabled);
     void copySelection();
     void pasteText(const QString &text);
     bool isEditShortcut(const QKeyEvent *event) const;
 
+    TextBoardDocument &m_document;
     TextBoardEdit &m_view;
-    const TextBoardCounterControls &m_counters;
-    ToolBar &m_editBar;
+    const TextBoardEditingControls &m_controls;
     TextBoardState &m_s;
     ActionCollection &m_commands;
     Clipboard &m_clipboard;
-    FindCommands &m_find;
-    TextBoardFont &m_font;
     Messages &m_messages;
 };

@@ -7,12 +7,13 @@
 #include "core/QBColors.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
-#include "fontmap/FontChoice.h"
+#include "fontmap/FontListSelection.h"
 #include "rules/fonts/FontSizeRules.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextFile.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
@@ -20,7 +21,6 @@
 #include "rules/textboard/TextBoardFont.h"
 #include "rules/textboard/TextBoardState.h"
 #include "widgets/ActionCollection.h"
-#include "widgets/ColorResolve.h"
 #include "widgets/Message.h"
 #include "widgets/ToolBar.h"
 
@@ -54,17 +54,18 @@ QString folderOf(const QString &path, const QString &fileTitle)
 
 TextBoardFiles::TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view, TextBoardState &state,
                                ActionCollection &commands, const Services &services, CommonDialogProperties &cmnDlg,
-                               const Parts &parts, QObject *parent)
+                               TextBoardFormat &format, TextBoardFont &font, FontListSelection &fonts,
+                               Toggles &toggles, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_view(view)
     , m_s(state)
     , m_services(services)
     , m_cmnDlg(cmnDlg)
-    , m_format(parts.format)
-    , m_font(parts.font)
-    , m_fontChoice(parts.fontChoice)
-    , m_toggles(parts.toggles)
+    , m_format(format)
+    , m_font(font)
+    , m_fontChoice(fonts)
+    , m_toggles(toggles)
 {
     commands.onTriggered(QStringLiteral("FileLoad"), this, &TextBoardFiles::FileLoad_Click);
     commands.onTriggered(QStringLiteral("FileSave"), this, &TextBoardFiles::FileSave_Click);
@@ -199,13 +200,13 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
     switch (type) {
     case FileType::Txt:
         // The file's bytes as their Windows-1252 characters: each stands for its code.
-        if (!rtf.LoadFile(path, RichTextBox::FileKind::PlainText)) {
+        if (!RichTextFile(rtf).LoadFile(path, RichTextFile::Kind::PlainText)) {
             showInvalidFile();
             return false;
         }
         return true;
     case FileType::Quf: {
-        if (!rtf.LoadFile(path, RichTextBox::FileKind::Rtf)) {
+        if (!RichTextFile(rtf).LoadFile(path, RichTextFile::Kind::Rtf)) {
             showInvalidFile();
             return false;
         }
@@ -356,26 +357,6 @@ void TextBoardFiles::showSizeCorrection(bool tooSmall)
     QrvlMsg(messageText(text), kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
 }
 
-void TextBoardFiles::CopyTBFormatToRTF(bool whole)
-{
-    RichTextBox &rtf = m_document.TextBoardRTF();
-    const TextBoardEdit *board = &m_view;
-    rtf.setText(whole ? board->Text() : board->SelText());
-    rtf.setSelStart(0);
-    rtf.setSelLength(rtf.Text().size());
-    const QFont font = board->font();
-    rtf.setSelFontName(font.family());
-    rtf.setSelCharset(m_font.charset());
-    rtf.setSelFontSize(font.pointSizeF());
-    rtf.setSelBold(m_format.textBoardStyle(TextBoardFormat::Bold));
-    rtf.setSelItalic(m_format.textBoardStyle(TextBoardFormat::Italic));
-    rtf.setSelUnderline(m_format.textBoardStyle(TextBoardFormat::Underline));
-    rtf.setSelStrikeThru(m_format.textBoardStyle(TextBoardFormat::Strikeout));
-    const QColor color = resolveColor(foreColor(&m_view));
-    rtf.setSelColor(rgbColor(color.red(), color.green(), color.blue()));
-    rtf.setSelAlignment(board->Alignment());
-}
-
 void TextBoardFiles::FileSave_Click()
 {
     CommonDialogProperties &d = m_cmnDlg;
@@ -404,18 +385,19 @@ void TextBoardFiles::FileSave_Click()
     }
 
     RichTextBox &rtf = m_document.TextBoardRTF();
+    RichTextFile file(rtf);
     bool saved = false;
     if (fileTitle.toUpper().endsWith(QLatin1String("TXT"))) {
         rtf.setText(m_document.Text());
-        saved = rtf.SaveFile(path, RichTextBox::FileKind::PlainText, m_font.charset());
+        saved = file.SaveFile(path, RichTextFile::Kind::PlainText, m_font.charset());
     } else {
-        CopyTBFormatToRTF(true);
-        saved = rtf.SaveFile(path, RichTextBox::FileKind::Rtf);
+        m_format.CopyTBFormatToRTF(true);
+        saved = file.SaveFile(path, RichTextFile::Kind::Rtf);
     }
     if (!saved) {
         // Nothing was written over the old file; the board still holds unsaved text.
         m_s.setFontChangedOnLoad(fontChangedBefore);
-        showSaveFailure(path, rtf.errorString());
+        showSaveFailure(path, file.errorString());
         return;
     }
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 class ActionCollection;
-class FontChoice;
+class FontListSelection;
 class TextBoardDocument;
 class TextBoardEdit;
 class TextBoardFont;
@@ -25,18 +25,11 @@ class TextBoardFiles final : public QObject
     Q_DISABLE_COPY_MOVE(TextBoardFiles)
 
 public:
-    // The TextBoard's format, the font list and the toggles the loader follows.
-    struct Parts
-    {
-        TextBoardFormat &format;
-        TextBoardFont &font;
-        FontChoice &fontChoice;
-        Toggles &toggles;
-    };
-
-    // Runs File > Load and File > Save.
+    // Runs File > Load and File > Save. The loader follows the TextBoard's `format` and
+    // `font`, the font list `fonts` and the `toggles`.
     TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view, TextBoardState &state, ActionCollection &commands,
-                   const Services &services, CommonDialogProperties &cmnDlg, const Parts &parts,
+                   const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format,
+                   TextBoardFont &font, FontListSelection &fonts, Toggles &toggles,
                    QObject *parent = nullptr);
 
     // The open dialog's load (File > Load and the "Load" button).
@@ -50,9 +43,6 @@ public:
     // File > Save and the "Save" button: TXT by the chosen name, rich text otherwise.
     void FileSave_Click();
 
-    // The TextBoard's whole text (or its selection) into the twin, all of it selected and
-    // in the TextBoard's format.
-    void CopyTBFormatToRTF(bool whole);
     // The loaded QUF file's format onto the TextBoard, colour and size brought within the
     // TextBoard's range with a message; false when a style is not the same throughout.
     bool CopyRTFFormatToTB();
@@ -89,6 +79,6 @@ private:
     CommonDialogProperties &m_cmnDlg;
     TextBoardFormat &m_format;
     TextBoardFont &m_font;
-    FontChoice &m_fontChoice;
+    FontListSelection &m_fontChoice;
     Toggles &m_toggles;
 };

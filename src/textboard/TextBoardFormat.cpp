@@ -3,12 +3,12 @@
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
 #include "core/Settings.h"
-#include "fontmap/FontChoice.h"
 #include "rules/fonts/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
+#include "textboard/RichTextBox.h"
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
@@ -72,15 +72,14 @@ bool hasStyle(const QFont &f, TextBoardFont::Style style)
 } // namespace
 
 TextBoardFormat::TextBoardFormat(TextBoardEdit &view, const TextBoardBars &bars, QLineEdit &findBox,
-                                 ActionCollection &commands, TextBoardFont &font, FontChoice &choice,
-                                 const Services &services, CommonDialogProperties &cmnDlg, QObject *parent)
+                                 ActionCollection &commands, TextBoardFont &font, const Services &services,
+                                 CommonDialogProperties &cmnDlg, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_bars(bars)
     , m_findBox(findBox)
     , m_commands(commands)
     , m_font(font)
-    , m_choice(choice)
     , m_services(services)
     , m_cmnDlg(cmnDlg)
 {
@@ -298,7 +297,7 @@ void TextBoardFormat::FormatFont_Click()
         return;
 
     if (d.FontName != m_font.name())
-        m_choice.SelectFontInCombo(d.FontName);
+        Q_EMIT faceChosen(d.FontName);
     ApplyTBFont();
     if (d.Color != foreColor(&m_view))
         SetTBForeColor(d.Color);
@@ -314,3 +313,22 @@ void TextBoardFormat::FormatFont_Click()
     m_view.setFocus(Qt::OtherFocusReason);
 }
 
+
+void TextBoardFormat::CopyTBFormatToRTF(bool whole)
+{
+    RichTextBox &rtf = m_view.document().TextBoardRTF();
+    rtf.setText(whole ? m_view.Text() : m_view.SelText());
+    rtf.setSelStart(0);
+    rtf.setSelLength(rtf.Text().size());
+    const QFont font = m_view.font();
+    rtf.setSelFontName(font.family());
+    rtf.setSelCharset(m_font.charset());
+    rtf.setSelFontSize(font.pointSizeF());
+    rtf.setSelBold(textBoardStyle(Bold));
+    rtf.setSelItalic(textBoardStyle(Italic));
+    rtf.setSelUnderline(textBoardStyle(Underline));
+    rtf.setSelStrikeThru(textBoardStyle(Strikeout));
+    const QColor color = resolveColor(foreColor(&m_view));
+    rtf.setSelColor(rgbColor(color.red(), color.green(), color.blue()));
+    rtf.setSelAlignment(m_view.Alignment());
+}

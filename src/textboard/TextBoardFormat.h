@@ -8,7 +8,6 @@
 #include <QObject>
 
 class ActionCollection;
-class FontChoice;
 class QLineEdit;
 class TextBoardEdit;
 struct CommonDialogProperties;
@@ -33,10 +32,9 @@ public:
     static constexpr Style Strikeout = TextBoardFont::Strikeout;
 
     // `bars` hold the style, colour and alignment buttons; the find box shows the board's
-    // font. `cmnDlg` is the main window's common dialog, shared with its other commands;
-    // `choice` is the font list, which Format > Font selects in.
+    // font. `cmnDlg` is the main window's common dialog, shared with its other commands.
     TextBoardFormat(TextBoardEdit &view, const TextBoardBars &bars, QLineEdit &findBox, ActionCollection &commands,
-                    TextBoardFont &font, FontChoice &choice, const Services &services, CommonDialogProperties &cmnDlg,
+                    TextBoardFont &font, const Services &services, CommonDialogProperties &cmnDlg,
                     QObject *parent = nullptr);
 
     // Re-fonts the TextBoard and the find box (and, through mapFontChanged, the cells) with the
@@ -73,11 +71,18 @@ public:
 
     void FormatFont_Click();
 
+    // The TextBoard's whole text (or its selection) into its document's twin, all of it
+    // selected and in the TextBoard's format.
+    void CopyTBFormatToRTF(bool whole);
+
 Q_SIGNALS:
     // The cells' font (never styled) and its charset.
     void mapFontChanged(const QFont &plain, FontCharset charset);
     // The TextBoard's font, styles included, whenever it changes.
     void boardFontChanged(const QFont &board);
+    // Format > Font chose another face: the font list selects it (and asks for it to be
+    // applied) before the dialog's other choices are applied.
+    void faceChosen(const QString &name);
 
 private:
     void setStyle(Style style, int value);
@@ -93,7 +98,6 @@ private:
     QLineEdit &m_findBox;
     ActionCollection &m_commands;
     TextBoardFont &m_font;
-    FontChoice &m_choice;
     const Services &m_services;
     CommonDialogProperties &m_cmnDlg;
     // The weight and slant of the current font with every style off: what "off" goes back to.

@@ -7,12 +7,11 @@
 #include "platform/CommonDialog.h"
 #include "platform/Services.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextPrint.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
-#include "textboard/TextBoardEditing.h"
-#include "textboard/TextBoardFiles.h"
+#include "textboard/TextBoardFormat.h"
 #include "rules/textboard/ClipboardText.h"
-#include "rules/textboard/TextBoardFont.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 
@@ -20,17 +19,15 @@
 #include <QStringList>
 
 WholeTextTools::WholeTextTools(TextBoardDocument &document, TextBoardEdit &view, ActionCollection &commands,
-                               const Services &services, CommonDialogProperties &cmnDlg, const Parts &parts,
-                               QObject *parent)
+                               const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format,
+                               Toggles &toggles, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_view(view)
     , m_services(services)
     , m_cmnDlg(cmnDlg)
-    , m_files(parts.files)
-    , m_editing(parts.editing)
-    , m_font(parts.font)
-    , m_toggles(parts.toggles)
+    , m_format(format)
+    , m_toggles(toggles)
 {
     commands.onTriggered(QStringLiteral("ToolsCopy"), this, &WholeTextTools::ToolsCopy_Click);
     commands.onTriggered(QStringLiteral("ToolsCut"), this, &WholeTextTools::ToolsCut_Click);
@@ -45,7 +42,7 @@ void WholeTextTools::CopyTBToClipboard()
     // The plain text travels as the Edit menu's copy sends it: the text's 8-bit codes with
     // the desktop's line breaks.
     const QString plain = toClipboardText(m_document.Text());
-    m_files.CopyTBFormatToRTF(true);
+    m_format.CopyTBFormatToRTF(true);
     clipboard.setTextWithRtf(plain, m_document.TextBoardRTF().TextRTF());
 }
 
@@ -101,9 +98,8 @@ void WholeTextTools::ToolsClear_Click()
     m_document.setLoadedFile(QString(), QString());
     Q_EMIT captionChanged(ProductInfo::caption());
     if (m_toggles.isOn(Toggles::RestoreAfterUnload))
-        m_files.RestoreTBDefaults();
-    // The emptied board has closed the find frame already.
-    m_editing.UpdateEditCommands();
+        Q_EMIT defaultsRequested();
+    // The emptied board has closed the find frame and set the edit commands already.
 }
 
 void WholeTextTools::ToolsPrint_Click()
@@ -122,8 +118,8 @@ void WholeTextTools::PrintTextBoard()
     if (m_services.dialog->ShowPrinter(d) != DialogResult::Confirmed || !d.hDC)
         return;
     // The whole text is printed, whatever the dialog's range says.
-    m_files.CopyTBFormatToRTF(true);
-    if (m_document.TextBoardRTF().SelPrint(*d.hDC))
+    m_format.CopyTBFormatToRTF(true);
+    if (SelPrint(m_document.TextBoardRTF(), *d.hDC))
         return;
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("The TextBoard contents could not be printed."), QString(),
                    QStringLiteral("Please check the printer and try again.")}),

@@ -5,9 +5,7 @@
 class ActionCollection;
 class TextBoardDocument;
 class TextBoardEdit;
-class TextBoardEditing;
-class TextBoardFiles;
-class TextBoardFont;
+class TextBoardFormat;
 class Toggles;
 struct CommonDialogProperties;
 struct Services;
@@ -21,19 +19,10 @@ class WholeTextTools final : public QObject
     Q_DISABLE_COPY_MOVE(WholeTextTools)
 
 public:
-    // The TextBoard's other parts these commands use.
-    struct Parts
-    {
-        TextBoardFiles &files;
-        TextBoardEditing &editing;
-        TextBoardFont &font;
-        Toggles &toggles;
-    };
-
-    // Runs ToolsCopy, ToolsCut, ToolsClear and ToolsPrint.
+    // Runs ToolsCopy, ToolsCut, ToolsClear and ToolsPrint; `format` gives the twin the
+    // TextBoard's format for the clipboard and the printer.
     WholeTextTools(TextBoardDocument &document, TextBoardEdit &view, ActionCollection &commands,
-                   const Services &services, CommonDialogProperties &cmnDlg, const Parts &parts,
-                   QObject *parent = nullptr);
+                   const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format, Toggles &toggles, QObject *parent = nullptr);
 
     // The whole text on the clipboard: plain text, and RTF in the TextBoard's format.
     void CopyTBToClipboard();
@@ -41,8 +30,8 @@ public:
     void ToolsCopy_Click();
     // Copies, then empties the board; the loaded file and the caption stay.
     void ToolsCut_Click();
-    // Unloads the text after the warnings; restores the TextBoard defaults when
-    // OptUnloadTD is checked.
+    // Unloads the text after the warnings; asks for the TextBoard defaults when OptUnloadTD
+    // is checked.
     void ToolsClear_Click();
     void ToolsPrint_Click();
 
@@ -53,6 +42,8 @@ public:
 Q_SIGNALS:
     // The unload gives the main window its caption without a file name.
     void captionChanged(const QString &caption);
+    // The unload asks for the TextBoard defaults from the settings store.
+    void defaultsRequested();
 
 private:
     void confirmClipboard(const char *title, const char *done);
@@ -62,8 +53,6 @@ private:
     TextBoardEdit &m_view;
     const Services &m_services;
     CommonDialogProperties &m_cmnDlg;
-    TextBoardFiles &m_files;
-    TextBoardEditing &m_editing;
-    TextBoardFont &m_font;
+    TextBoardFormat &m_format;
     Toggles &m_toggles;
 };

@@ -7,6 +7,7 @@
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontChoice.h"
 #include "fontmap/FontMapGrid.h"
+#include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
 #include "widgets/ToolBar.h"
@@ -383,9 +384,10 @@ void TestFontChoice::draggingShowsTheNumberAndSizesOnRelease()
 
 void TestFontChoice::enumerationStopsAtTheCountLimit()
 {
+    TextBoardDocument document;
     QMainWindow window;
     ActionCollection commands;
-    QuorvilControls c = buildQuorvilControls(&window, commands);
+    QuorvilControls c = buildQuorvilControls(&window, commands, document);
     MainState state;
     ManyFamilies catalog;
     Services services;

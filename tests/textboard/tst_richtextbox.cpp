@@ -4,6 +4,8 @@
 #include "support/TestMain.h"
 
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextFile.h"
+#include "textboard/RichTextPrint.h"
 #include "rules/textboard/RtfReader.h"
 
 #include <QDir>
@@ -107,7 +109,7 @@ QMap<QString, Property> properties()
 } // namespace
 
 Q_DECLARE_METATYPE(FontCharset)
-Q_DECLARE_METATYPE(RichTextBox::FileKind)
+Q_DECLARE_METATYPE(RichTextFile::Kind)
 
 class TestRichTextBox : public QObject
 {
@@ -271,10 +273,10 @@ void TestRichTextBox::emptyTextKeepsItsFormat()
     Box box;
     box.setText(QString());
     formatAll(box, QStringLiteral("Liberation Serif"), 14, rgbColor(128, 0, 0), 1);
-    QVERIFY(box.SaveFile(path, Box::FileKind::Rtf));
+    QVERIFY(RichTextFile(box).SaveFile(path, RichTextFile::Kind::Rtf));
 
     Box loaded;
-    QVERIFY(loaded.LoadFile(path, Box::FileKind::Rtf));
+    QVERIFY(RichTextFile(loaded).LoadFile(path, RichTextFile::Kind::Rtf));
     QCOMPARE(loaded.Text(), QString());
     QCOMPARE(loaded.SelFontName(), std::optional<QString>(QStringLiteral("Liberation Serif")));
     QCOMPARE(loaded.SelFontSize(), std::optional<double>(14));
@@ -383,13 +385,13 @@ void TestRichTextBox::rtfFileRoundTrip()
     Box box;
     box.setText(text);
     formatAll(box, QStringLiteral("Standard Symbols PS"), 7.5, rgbColor(0, 128, 128), 1, FontCharset::Symbol);
-    QVERIFY(box.SaveFile(path, Box::FileKind::Rtf));
+    QVERIFY(RichTextFile(box).SaveFile(path, RichTextFile::Kind::Rtf));
     QCOMPARE(readAll(path), box.TextRTF());
     QVERIFY(readAll(path).contains("\\fcharset2 Standard Symbols PS;"));
 
     Box loaded;
     loaded.setText(QStringLiteral("old"));
-    QVERIFY(loaded.LoadFile(path, Box::FileKind::Rtf));
+    QVERIFY(RichTextFile(loaded).LoadFile(path, RichTextFile::Kind::Rtf));
     QCOMPARE(loaded.Text(), text);
     selectAll(loaded);
     QCOMPARE(loaded.SelFontName(), std::optional<QString>(QStringLiteral("Standard Symbols PS")));
@@ -417,7 +419,7 @@ void TestRichTextBox::qufWithTwoSizesReadsMixed()
 void TestRichTextBox::wordProcessorFileLoads()
 {
     Box box;
-    QVERIFY(box.LoadFile(QStringLiteral(QUORVIL_TEST_DATA "/rtf/libreoffice-writer.rtf"), Box::FileKind::Rtf));
+    QVERIFY(RichTextFile(box).LoadFile(QStringLiteral(QUORVIL_TEST_DATA "/rtf/libreoffice-writer.rtf"), RichTextFile::Kind::Rtf));
     QVERIFY(box.Text().startsWith(QStringLiteral("Plain, bold, italic, underlined and struck.\r\nCentred red serif\r\n")));
     QVERIFY(box.Text().endsWith(QStringLiteral("\r\n\r\na\tb")));
     const int centred = int(box.Text().indexOf(QStringLiteral("Centred")));
@@ -453,11 +455,11 @@ void TestRichTextBox::plainTextFiles()
     const QString path = dir.filePath(QStringLiteral("text.txt"));
     Box box;
     box.setText(text);
-    QVERIFY(box.SaveFile(path, Box::FileKind::PlainText, charset));
+    QVERIFY(RichTextFile(box).SaveFile(path, RichTextFile::Kind::PlainText, charset));
     QCOMPARE(readAll(path), bytes);
 
     Box loaded;
-    QVERIFY(loaded.LoadFile(path, Box::FileKind::PlainText, charset));
+    QVERIFY(RichTextFile(loaded).LoadFile(path, RichTextFile::Kind::PlainText, charset));
     QCOMPARE(loaded.Text(), decodeText(bytes, charset));
 }
 
@@ -465,26 +467,26 @@ void TestRichTextBox::loadFailures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<Box::FileKind>("kind");
+    QTest::addColumn<RichTextFile::Kind>("kind");
 
-    QTest::newRow("missing file") << "missing.quf" << QByteArray() << Box::FileKind::Rtf;
-    QTest::newRow("missing text file") << "missing.txt" << QByteArray() << Box::FileKind::PlainText;
-    QTest::newRow("a folder") << "folder" << QByteArray() << Box::FileKind::Rtf;
+    QTest::newRow("missing file") << "missing.quf" << QByteArray() << RichTextFile::Kind::Rtf;
+    QTest::newRow("missing text file") << "missing.txt" << QByteArray() << RichTextFile::Kind::PlainText;
+    QTest::newRow("a folder") << "folder" << QByteArray() << RichTextFile::Kind::Rtf;
     // Neither waited on: a FIFO without a writer would hold the program, a device may never end.
-    QTest::newRow("FIFO, as text") << "fifo.txt" << QByteArray() << Box::FileKind::PlainText;
-    QTest::newRow("FIFO, as RTF") << "fifo.quf" << QByteArray() << Box::FileKind::Rtf;
-    QTest::newRow("device, as text") << "/dev/zero" << QByteArray() << Box::FileKind::PlainText;
-    QTest::newRow("not RTF") << "plain.quf" << QByteArray("just text") << Box::FileKind::Rtf;
-    QTest::newRow("truncated RTF") << "cut.quf" << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 text") << Box::FileKind::Rtf;
+    QTest::newRow("FIFO, as text") << "fifo.txt" << QByteArray() << RichTextFile::Kind::PlainText;
+    QTest::newRow("FIFO, as RTF") << "fifo.quf" << QByteArray() << RichTextFile::Kind::Rtf;
+    QTest::newRow("device, as text") << "/dev/zero" << QByteArray() << RichTextFile::Kind::PlainText;
+    QTest::newRow("not RTF") << "plain.quf" << QByteArray("just text") << RichTextFile::Kind::Rtf;
+    QTest::newRow("truncated RTF") << "cut.quf" << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 text") << RichTextFile::Kind::Rtf;
     QTest::newRow("RTF beyond the limit")
-        << "huge.quf" << QByteArray("{\\rtf1 ") + QByteArray(RtfLimits::kMaxInputBytes, 'a') + "}" << Box::FileKind::Rtf;
+        << "huge.quf" << QByteArray("{\\rtf1 ") + QByteArray(RtfLimits::kMaxInputBytes, 'a') + "}" << RichTextFile::Kind::Rtf;
 }
 
 void TestRichTextBox::loadFailures()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(Box::FileKind, kind);
+    QFETCH(RichTextFile::Kind, kind);
     QTemporaryDir dir;
     const QString path = QDir::isAbsolutePath(name) ? name : dir.filePath(name);
     std::unique_ptr<NamedPipe> pipe;
@@ -499,9 +501,10 @@ void TestRichTextBox::loadFailures()
 
     Box box;
     box.setText(QStringLiteral("kept\r\ntext"));
-    QVERIFY(!box.LoadFile(path, kind));
+    RichTextFile file(box);
+    QVERIFY(!file.LoadFile(path, kind));
     QVERIFY(!pipe || !pipe->readerWaited());
-    QVERIFY(!box.errorString().isEmpty());
+    QVERIFY(!file.errorString().isEmpty());
     QCOMPARE(box.Text(), QStringLiteral("kept\r\ntext"));
 }
 
@@ -509,10 +512,10 @@ void TestRichTextBox::plainTextReadIsBounded()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.txt"));
-    QVERIFY(writeAll(path, QByteArray(3 * Box::kMaxPlainTextBytes, 'x')));
+    QVERIFY(writeAll(path, QByteArray(3 * RichTextFile::kMaxPlainTextBytes, 'x')));
     Box box;
-    QVERIFY(box.LoadFile(path, Box::FileKind::PlainText));
-    QCOMPARE(qint64(box.Text().size()), Box::kMaxPlainTextBytes);
+    QVERIFY(RichTextFile(box).LoadFile(path, RichTextFile::Kind::PlainText));
+    QCOMPARE(qint64(box.Text().size()), RichTextFile::kMaxPlainTextBytes);
 }
 
 void TestRichTextBox::saveFailureKeepsTheOldFile()
@@ -520,21 +523,22 @@ void TestRichTextBox::saveFailureKeepsTheOldFile()
     QTemporaryDir dir;
     Box box;
     box.setText(QStringLiteral("new"));
+    RichTextFile file(box);
 
-    QVERIFY(!box.SaveFile(dir.filePath(QStringLiteral("no/such/folder/x.quf")), Box::FileKind::Rtf));
-    QVERIFY(!box.errorString().isEmpty());
+    QVERIFY(!file.SaveFile(dir.filePath(QStringLiteral("no/such/folder/x.quf")), RichTextFile::Kind::Rtf));
+    QVERIFY(!file.errorString().isEmpty());
 
     // A target that cannot be replaced stays as it was, and no temporary file is left.
     const QString folder = dir.filePath(QStringLiteral("taken.quf"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.quf")));
-    QVERIFY(!box.SaveFile(folder, Box::FileKind::Rtf));
+    QVERIFY(!RichTextFile(box).SaveFile(folder, RichTextFile::Kind::Rtf));
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("taken.quf")});
 
     // Saving over an existing file replaces it whole.
     const QString path = dir.filePath(QStringLiteral("old.txt"));
     QVERIFY(writeAll(path, QByteArray("old contents that are longer")));
-    QVERIFY(box.SaveFile(path, Box::FileKind::PlainText));
+    QVERIFY(RichTextFile(box).SaveFile(path, RichTextFile::Kind::PlainText));
     QCOMPARE(readAll(path), QByteArray("new"));
 
     // A write cut short (a full disk: writes past 100 bytes fail here, for root too) is a
@@ -546,7 +550,7 @@ void TestRichTextBox::saveFailureKeepsTheOldFile()
     struct rlimit small = before;
     small.rlim_cur = 100;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = box.SaveFile(path, Box::FileKind::PlainText);
+    const bool saved = RichTextFile(box).SaveFile(path, RichTextFile::Kind::PlainText);
     setrlimit(RLIMIT_FSIZE, &before);
     QVERIFY(!saved);
     QCOMPARE(readAll(path), QByteArray("new"));
@@ -635,7 +639,7 @@ void TestRichTextBox::printsTheSelectionWithItsFormat()
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(name));
-        return box.SelPrint(printer);
+        return SelPrint(box, printer);
     };
     const auto run = [](const QString &tool, const QStringList &arguments) {
         QProcess p;

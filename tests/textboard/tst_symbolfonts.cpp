@@ -4,6 +4,7 @@
 
 #include "fontmap/FontMapGrid.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextFile.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 
@@ -60,7 +61,7 @@ bool boardShows(MainWindowFixture &f, const QByteArray &codes)
 bool qufHolds(const QString &path, const QByteArray &codes, FontCharset charset)
 {
     RichTextBox rtf;
-    if (!rtf.LoadFile(path, RichTextBox::FileKind::Rtf))
+    if (!RichTextFile(rtf).LoadFile(path, RichTextFile::Kind::Rtf))
         return false;
     rtf.setSelLength(rtf.Text().size());
     return rtf.SelCharset() == charset && rtf.Text() == decodeText(codes, charset);
@@ -209,7 +210,7 @@ void TestSymbolFonts::everyWayInHoldsOneText()
         rtf.setSelCharset(charset);
         rtf.setSelFontSize(12);
         const QString file = dir.filePath(QStringLiteral("in.quf"));
-        QVERIFY(rtf.SaveFile(file, RichTextBox::FileKind::Rtf));
+        QVERIFY(RichTextFile(rtf).SaveFile(file, RichTextFile::Kind::Rtf));
         runFileCommand(f, "FileLoad", file);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/fakes/FakeDisplay.h"
 #include "textboard/FullScreenPreview.h"
 #include "textboard/TBPreview.h"
+#include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
 #include "rules/textboard/CarriedCaret.h"
@@ -58,7 +59,8 @@ struct Board
 {
     explicit Board(const QRectF &workArea = kFullScreen) { display.setWorkArea(workArea); }
 
-    TextBoardEdit textBoard;
+    TextBoardDocument document;
+    TextBoardEdit textBoard{document};
     TextBoardFont format;
     FakeDisplay display;
     FullScreenPreview command{textBoard, format, display, nullptr};

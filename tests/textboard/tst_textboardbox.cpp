@@ -4,6 +4,7 @@
 // is the hard case: every line of it is broken where the line is full.
 #include "support/TestMain.h"
 
+#include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 
 #include <QAccessible>
@@ -52,12 +53,14 @@ private:
     void keys(const QString &sequence);
     QPoint pointBefore(int position);
 
+    std::unique_ptr<TextBoardDocument> m_document;
     std::unique_ptr<TextBoardEdit> m_box;
 };
 
 void TestTextBoardBox::init()
 {
-    m_box = std::make_unique<TextBoardEdit>();
+    m_document = std::make_unique<TextBoardDocument>();
+    m_box = std::make_unique<TextBoardEdit>(*m_document);
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPointSize(12);
     m_box->setFont(mono);

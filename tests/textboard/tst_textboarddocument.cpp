@@ -1,5 +1,6 @@
-// The TextBoard's document over its view: which changes of the text mark it changed, and
-// when it tells its listeners that the changed flag or the loaded file moved.
+// The TextBoard's document and its view: the text lives in the document, which changes of it
+// mark it changed, and when it tells its listeners that the changed flag or the loaded file
+// moved.
 #include "support/TestMain.h"
 
 #include "textboard/RichTextBox.h"
@@ -16,27 +17,55 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void textLivesInTheDocument();
     void editsMarkItChanged();
     void recodingIsNoEdit();
     void signalsOnlyOnChange();
     void clearEmptiesTextAndTwin();
 
 private:
-    std::unique_ptr<TextBoardEdit> m_view;
     std::unique_ptr<TextBoardDocument> m_document;
+    std::unique_ptr<TextBoardEdit> m_view;
 };
 
 void TestTextBoardDocument::init()
 {
-    m_view = std::make_unique<TextBoardEdit>();
+    m_document = std::make_unique<TextBoardDocument>();
+    m_view = std::make_unique<TextBoardEdit>(*m_document);
     m_view->setMaxLength(61440);
-    m_document = std::make_unique<TextBoardDocument>(*m_view);
 }
 
 void TestTextBoardDocument::cleanup()
 {
-    m_document.reset();
     m_view.reset();
+    m_document.reset();
+}
+
+void TestTextBoardDocument::textLivesInTheDocument()
+{
+    // The limit the view is given is the document's.
+    QCOMPARE(m_document->MaxLength(), 61440);
+
+    // Text the document is given is what the view shows, with one Change and the caret at
+    // the start.
+    QSignalSpy change(m_view.get(), &TextBoardEdit::Change);
+    m_document->setText(QStringLiteral("one\ntwo"));
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(m_view->Text(), QStringLiteral("one\r\ntwo"));
+    QCOMPARE(m_view->length(), 8);
+    QCOMPARE(m_view->SelStart(), 0);
+    QVERIFY(m_view->textLayout().lines().count() >= 2);
+
+    // What is typed on the view is the document's text, caret and selection.
+    m_view->show();
+    m_view->setFocus();
+    m_view->setSelStart(m_view->length());
+    QTest::keyClicks(m_view.get(), QStringLiteral("!"));
+    QCOMPARE(m_document->Text(), QStringLiteral("one\r\ntwo!"));
+    QCOMPARE(m_document->buffer().caret(), 9);
+    m_view->select(0, 3);
+    QCOMPARE(m_document->buffer().selectedText(), QStringLiteral("one"));
+    QCOMPARE(change.count(), 2);
 }
 
 void TestTextBoardDocument::editsMarkItChanged()

@@ -12,6 +12,7 @@
 #include "core/QBColors.h"
 #include "rules/fonts/Charset.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextFile.h"
 #include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
@@ -333,7 +334,7 @@ void TestTextBoardFiles::savedAfterLoadHasTheLoadedTextAndFormat()
     QCOMPARE(driver.count(), 0);
 
     RichTextBox saved;
-    QVERIFY(saved.LoadFile(path(QStringLiteral("saved.quf")), RichTextBox::FileKind::Rtf));
+    QVERIFY(RichTextFile(saved).LoadFile(path(QStringLiteral("saved.quf")), RichTextFile::Kind::Rtf));
     QCOMPARE(saved.Text(), QStringLiteral("x") + text);
     saved.setSelLength(int(saved.Text().size()));
     QCOMPARE(saved.SelFontName(), std::optional<QString>(font));
@@ -443,8 +444,8 @@ void TestTextBoardFiles::extensionDispatch()
     twin.setSelFontName(c().FontNameCombo->currentText());
     twin.setSelFontSize(12);
     twin.setSelColor(QBColor(0));
-    QVERIFY(twin.SaveFile(path(name), kind == QLatin1String("quf") ? RichTextBox::FileKind::Rtf
-                                                                     : RichTextBox::FileKind::PlainText));
+    QVERIFY(RichTextFile(twin).SaveFile(path(name), kind == QLatin1String("quf") ? RichTextFile::Kind::Rtf
+                                                                     : RichTextFile::Kind::PlainText));
     board()->setText(QStringLiteral("old"));
     doc().setModified(false);
 
@@ -554,7 +555,7 @@ void TestTextBoardFiles::formatCorrections()
         twin.setSelFontName(QStringLiteral("DejaVu Sans"));
         twin.setSelFontSize(7.6);
         twin.setSelColor(QBColor(1));
-        QVERIFY(twin.SaveFile(file, RichTextBox::FileKind::Rtf));
+        QVERIFY(RichTextFile(twin).SaveFile(file, RichTextFile::Kind::Rtf));
     } else {
         QVERIFY(QFile::copy(dataFile(source.toLatin1().constData()), file));
     }
