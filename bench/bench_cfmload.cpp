@@ -12,6 +12,7 @@
 #include "rules/fonts/QcmFormat.h"
 #include "platform/QcmFile.h"
 #include "widgets/ActionCollection.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,7 +57,8 @@ void BenchCustomMapLoad::LoadCFMap()
     FakeCommonDialog dialog;
     CommonDialogProperties cmnDlg;
     const FontMapColors designed;
-    CustomMapFiles files(slot, dialog, cmnDlg, designed);
+    MessageBoxService messages(designed);
+    CustomMapFiles files(slot, dialog, cmnDlg, messages);
     CustomMapLoader loader(grid, state, map, files);
     int turn = 0;
     QBENCHMARK {

@@ -6,10 +6,11 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fonts/FontMapColors.h"
 #include "platform/FileRegistry.h"
 #include "platform/fakes/FakeCommonDialog.h"
-#include "widgets/ColorGrid.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QTemporaryDir>
 
@@ -34,15 +35,18 @@ void BenchCustomColors::closeBoxSave()
 
     FakeCommonDialog dialog;
     const FontMapColors designed;
-    FMColorPalette palette(store, dialog, designed);
+    MessageBoxService messages(designed);
+    CustomColorState customColors(store);
+    FMColorPalette palette(customColors, dialog, messages, designed);
     globals().gPaletteRef = 2;
     globals().gColorIndex = 0;
     // Each round changes one colour, so that every save really has something new to write.
-    auto *custom = palette.findChild<ColorGrid *>(QStringLiteral("CColorContainer"));
     ColorValue color = 0;
     QBENCHMARK {
         palette.show();
-        custom->setColor(1, ++color);
+        CustomColorSet colors = customColors.colors();
+        colors[0].color = ++color;
+        customColors.setColors(colors);
         palette.close();
     }
     QVERIFY(!palette.isVisible());

@@ -5,8 +5,9 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
-#include "fontmap/FMColorPalette.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fontmap/CustomColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FileRegistry.h"
 #include "platform/FontSubstitute.h"
@@ -16,6 +17,7 @@
 #include "platform/fakes/MemoryRegistry.h"
 #include "tools/OptionsDialog.h"
 #include "rules/tools/OptionDefaults.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -37,8 +39,9 @@ private:
     FtCodePage m_codePage{m_fonts};
     FakeCommonDialog m_dialog;
     const FontMapColors m_fontMapColors;
+    MessageBoxService m_messages{m_fontMapColors};
     Services m_services;
-    std::unique_ptr<FMColorPalette> m_palette;
+    std::unique_ptr<CustomColorState> m_customColors;
 };
 
 void BenchOptions::initTestCase()
@@ -56,16 +59,17 @@ void BenchOptions::initTestCase()
     m_services.fonts = &m_fonts;
     m_services.codePage = &m_codePage;
     m_services.dialog = &m_dialog;
-    m_palette = std::make_unique<FMColorPalette>(*m_store, m_dialog, m_fontMapColors);
+    m_services.messages = &m_messages;
+    m_customColors = std::make_unique<CustomColorState>(*m_store);
     globals().gAppName = QStringLiteral("Quorvil");
     // The font catalogue is read once per run of the program, before any dialog opens.
-    OptionsDialog warm(m_services, *m_palette, m_fontMapColors);
+    OptionsDialog warm(m_services, *m_customColors, m_fontMapColors);
 }
 
 void BenchOptions::open()
 {
     QBENCHMARK {
-        OptionsDialog options(m_services, *m_palette, m_fontMapColors);
+        OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
         options.show();
         QCoreApplication::processEvents();
     }
@@ -73,7 +77,7 @@ void BenchOptions::open()
 
 void BenchOptions::set()
 {
-    OptionsDialog options(m_services, *m_palette, m_fontMapColors);
+    OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
     QCheckBox *copyDialog = options.controls().ODisplayCD;
     QBENCHMARK {
         copyDialog->click();
@@ -84,7 +88,7 @@ void BenchOptions::set()
 // The dialog's own part of Set: the change test's values and the writes, into a store in memory.
 void BenchOptions::setWithoutTheDisk()
 {
-    OptionsDialog options(m_services, *m_palette, m_fontMapColors);
+    OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
     QCheckBox *copyDialog = options.controls().ODisplayCD;
     MemoryRegistry memory;
     for (const QString &key : SettingsLayout::keys())

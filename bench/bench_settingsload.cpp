@@ -9,6 +9,7 @@
 #include "app/SettingsStore.h"
 #include "rules/fonts/FontMapColors.h"
 #include "platform/RegeditFormat.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,12 +78,13 @@ void BenchSettingsLoad::settingsLoad()
     TestEnvironment::writeSettings(store);
     FakeUserName userName;
     const FontMapColors designed;
+    MessageBoxService messages(designed);
     SettingsStore::Screen screen;
     screen.workArea = QRectF(0, 0, 1024 * 15, 768 * 15);
     QBENCHMARK {
         // A new store object each time, as at a real start: the file is read afresh.
         FileRegistry registry;
-        SettingsStore settingsStore(registry, userName, designed, nullptr);
+        SettingsStore settingsStore(registry, userName, messages, nullptr);
         Settings settings;
         const SettingsStore::LoadResult result = settingsStore.LoadSettings(settings, screen);
         QVERIFY(!result.reset && !result.abort);

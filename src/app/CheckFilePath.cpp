@@ -4,7 +4,7 @@
 #include "platform/FileChecks.h"
 #include "widgets/Message.h"
 
-bool CheckFilePath(FileChecks &checks, const QString &path, const QString &title, const FontMapColors &schemeColors,
+bool CheckFilePath(FileChecks &checks, const QString &path, const QString &title, Messages &messages,
                    QWidget *window)
 {
     const PathParts parts = splitPath(path);
@@ -13,10 +13,10 @@ bool CheckFilePath(FileChecks &checks, const QString &path, const QString &title
     switch (checks.DriveState(drive)) {
     case 0:
         QrvlMsgOK({none, none, none, none, QStringLiteral("Drive ") + drive + QStringLiteral(" does not exist.")}, title,
-                  schemeColors, window);
+                  messages, window);
         return false;
     case 1:
-        QrvlMsgOK({none, none, none, none, QStringLiteral("There is no disk in Drive ") + drive}, title, schemeColors,
+        QrvlMsgOK({none, none, none, none, QStringLiteral("There is no disk in Drive ") + drive}, title, messages,
                   window);
         return false;
     default:
@@ -25,13 +25,13 @@ bool CheckFilePath(FileChecks &checks, const QString &path, const QString &title
     if (!checks.FolderExists(parts.folder)) {
         QrvlMsgOK(fitMessageLines({none, none, QStringLiteral("Folder"), none, parts.folder, none,
                                    QStringLiteral("does not exist.")}),
-                  title, schemeColors, window);
+                  title, messages, window);
         return false;
     }
     if (!checks.FileExists(path)) {
         QrvlMsgOK(fitMessageLines({none, none, QStringLiteral("File '") + parts.name + QLatin1Char('\''), none,
                                    QStringLiteral("does not exist in"), none, parts.folder}),
-                  title, schemeColors, window);
+                  title, messages, window);
         return false;
     }
     return true;

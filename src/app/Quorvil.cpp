@@ -21,7 +21,6 @@
 #include "fontmap/CustomMapCommands.h"
 #include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
-#include "fontmap/FMColorPalette.h"
 #include "fontmap/FontChoice.h"
 #include "fontmap/FontMapColorCommands.h"
 #include "fontmap/FontMapCommands.h"
@@ -155,34 +154,37 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     , m_arguments(arguments)
 {
     setObjectName(QStringLiteral("Quorvil"));
+    if (!m_services.messages)
+        m_services.messages = &m_messageBoxes;
+    Messages &messages = *m_services.messages;
     Form_Initialize();
     m_commands = new ActionCollection(this);
     m_document = new TextBoardDocument;
     m_c = buildQuorvilControls(this, *m_commands, *m_document);
     // The window's last child, so that it outlives the TextBoard that shows it.
     m_document->setParent(this);
-    m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, m_fmColors, this);
+    m_settings = std::make_unique<SettingsStore>(*m_services.registry, *m_services.userName, messages, this);
     m_fontMap = std::make_unique<FontMapCommands>(m_c, m_s.fontMap, m_fmColors, m_views);
     m_fmColorCommands =
         std::make_unique<FontMapColorCommands>(m_c, m_c.SampleText, m_s.fontMap, m_fmColors, *m_commands);
-    m_fontChoice = std::make_unique<FontChoice>(m_c, m_s.fontMap, m_services, m_tbFont, m_fmColors);
+    m_fontChoice = std::make_unique<FontChoice>(m_c, m_s.fontMap, m_services, m_tbFont);
     TextBoardEdit &board = *m_c.TextBoard;
-    m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, m_fmColors);
+    m_find = std::make_unique<FindCommands>(*m_document, board, m_c, m_s.textBoard, *m_commands, messages);
     m_editing = std::make_unique<TextBoardEditing>(*m_document, board, m_c, m_s.textBoard, *m_commands,
-                                                   *m_services.clipboard, m_fmColors);
+                                                   *m_services.clipboard, messages);
     m_tbFormat =
         std::make_unique<TextBoardFormat>(board, m_c, *m_c.FindString, *m_commands, m_tbFont, m_services, m_cmnDlg);
     m_textColor =
         std::make_unique<TextColorCommand>(*m_commands, m_tbFont, *m_tbFormat, m_c.CoolBarTB, m_fmColors, this);
     m_tbFiles = std::make_unique<TextBoardFiles>(*m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
-                                                 *m_tbFormat, m_tbFont, *m_fontChoice, m_toggles, m_fmColors);
+                                                 *m_tbFormat, m_tbFont, *m_fontChoice, m_toggles);
     m_wholeText = std::make_unique<WholeTextTools>(*m_document, board, *m_commands, m_services, m_cmnDlg, *m_tbFormat,
-                                                   m_toggles, m_fmColors);
+                                                   m_toggles);
     m_fullScreen = std::make_unique<FullScreenPreview>(board, m_tbFont, *m_services.display, this);
     m_help = std::make_unique<HelpCommands>(*m_services.shell, *m_services.fileChecks, this);
     m_lockPanels = std::make_unique<LockPanels>(*m_services.keyboardLocks, m_c.StatPanels);
     m_recentFiles = std::make_unique<RecentFilesMenu>(
-        *m_c.menu, m_s, *m_document, *m_commands, *m_services.fileChecks, m_fmColors,
+        *m_c.menu, m_s, *m_document, *m_commands, *m_services.fileChecks, messages,
         RecentFilesMenu::Loaders{[this](const QString &path) { return m_tbFiles->CheckLoadedFile(path); },
                                  [this](const QString &path) { LoadTBFile(path); },
                                  [this](const QString &path) {
@@ -191,12 +193,12 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
                                  }});
     m_settingsBinding = std::make_unique<MainWindowSettings>(MainWindowSettings::Parts{
         m_s, m_c, *m_tbFormat, m_tbFont, *m_document, m_fmColors, m_views, m_toggles, *m_recentFiles});
-    m_cfmFiles = std::make_unique<CustomMapFiles>(m_cfmSlot, *m_services.dialog, m_cmnDlg, m_fmColors);
+    m_cfmFiles = std::make_unique<CustomMapFiles>(m_cfmSlot, *m_services.dialog, m_cmnDlg, messages);
     m_cfmLoader = std::make_unique<CustomMapLoader>(*m_c.FMapContainer, m_s.fontMap, m_customMap, *m_cfmFiles);
     m_customMaps = std::make_unique<CustomMapCommands>(
         m_c, m_s.fontMap, *m_commands, m_customMap,
         CustomMapCommands::Parts{*m_cfmLoader, *m_fontMap, m_cfmSlot, m_s.CFMRUList});
-    m_tools = new ToolWindows(*m_commands, m_services, m_tbFont, *m_fontChoice, *m_tbFormat, m_fmColors, this);
+    m_tools = new ToolWindows(*m_commands, m_services, m_tbFont, *m_fontChoice, *m_tbFormat, this);
     const MainWindowParts windowParts(*this, m_c, m_s, *m_commands, *m_services.display);
     m_layout = std::make_unique<MainLayout>(windowParts);
     m_sizing = std::make_unique<FontMapSizing>(windowParts, *m_layout, m_views);
@@ -304,7 +306,7 @@ void Quorvil::wireParts()
         QString saveFolder = map.CFMSaveFolder();
         showCustomMapEditor(m_services, m_cfmSlot, m_fontChoice->fontListEntries(),
                             {path, map.CFMOpenName(), map.FontIndex(), m_tbFont.name(), double(m_tbFont.size())},
-                            saveFolder, m_fmColors, this);
+                            saveFolder, this);
         map.setCFMSaveFolder(saveFolder);
     });
     // The "Load" button's list of recent text files runs the File menu's items.
@@ -320,11 +322,8 @@ void Quorvil::wireParts()
 void Quorvil::ToolsOpt_Click()
 {
     // The dialog sets the defaults for the next start; nothing of the running window changes.
-    m_fmColorCommands->ensurePalette();
-    if (FMColorPalette *palette = m_fmColorCommands->palette()) {
-        OptionsDialog options(m_services, *palette, m_fmColors, this);
-        execModal(options);
-    }
+    OptionsDialog options(m_services, m_customColors, m_fmColors, this);
+    execModal(options);
 }
 
 void Quorvil::runCommand(const QString &name)
@@ -477,7 +476,7 @@ void Quorvil::Form_Load()
     m_tbFormat->ApplyTBFont();
     if (m_s.AbortStartup)
         return EndProgram();
-    m_fmColorCommands->loadPalette(*m_services.registry, *m_services.dialog, this);
+    m_fmColorCommands->loadPalette(m_customColors, *m_services.dialog, *m_services.messages, this);
     UpdateFMapSize();
     ApplyTBSettings();
     ApplyViewSettings();
@@ -531,7 +530,7 @@ void Quorvil::showResolutionMessage()
         QStringLiteral("Please change your screen resolution and/or"),
         QStringLiteral("font size accordingly and try again."),
     }.join(cr());
-    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, m_fmColors, this);
+    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, *m_services.messages, this);
 }
 
 void Quorvil::Form_Activate()
@@ -562,7 +561,7 @@ void Quorvil::Form_Activate()
             const QString text = cr() + cr() + cr() + QStringLiteral("Files with extension '") + extension
                                  + QStringLiteral("' are not valid ") + g.gAppName + QStringLiteral(" files.")
                                  + cr() + cr() + QStringLiteral("Only valid extensions are TXT, QUF and QCM.");
-            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1, m_fmColors, this);
+            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1, *m_services.messages, this);
         }
     }
 }
@@ -628,7 +627,7 @@ bool Quorvil::Form_QueryUnload()
     const GlobalDeclarations &g = globals();
     m_askingToExit = true;
     QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Discard text on the TextBoard and Exit?"), QStringLiteral("YN"),
-            messageTitle(" Exit Warning"), true, 2, m_fmColors, this);
+            messageTitle(" Exit Warning"), true, 2, *m_services.messages, this);
     m_askingToExit = false;
     m_toggles.set(Toggles::ExitWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
@@ -712,7 +711,7 @@ QString Quorvil::GetCommandLine()
     if (path.isEmpty())
         return path;
     const QString title = messageTitle(" Startup File Load Error");
-    return CheckFilePath(*m_services.fileChecks, path, title, m_fmColors, this) ? path : QString();
+    return CheckFilePath(*m_services.fileChecks, path, title, *m_services.messages, this) ? path : QString();
 }
 
 void Quorvil::SetupToolbars()

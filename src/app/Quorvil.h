@@ -6,12 +6,14 @@
 #include "rules/app/Toggles.h"
 #include "core/Settings.h"
 #include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fonts/FontMapColors.h"
 #include "rules/fontmap/ViewSettings.h"
 #include "platform/CommonDialog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
 #include "rules/textboard/TextBoardFont.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -69,6 +71,9 @@ public:
     ActionCollection &commands() { return *m_commands; }
     TextBoardFont &textBoardFont() { return m_tbFont; }
     FontMapColors &fontMapColors() { return m_fmColors; }
+    CustomColorState &customColors() { return m_customColors; }
+    // The services the window runs with, its messages service included.
+    const Services &services() const { return m_services; }
     ViewSettings &views() { return m_views; }
     Toggles &toggles() { return m_toggles; }
     CurrentCustomMap &customMap() { return m_customMap; }
@@ -156,6 +161,10 @@ private:
     MainState m_s;
     TextBoardFont m_tbFont;
     FontMapColors m_fmColors;
+    // The messages' service unless one was handed in: the program's box in the FontMap's colours.
+    MessageBoxService m_messageBoxes{m_fmColors};
+    // The custom colours, which every colour palette edits (the FontMap's and the Options dialog's).
+    CustomColorState m_customColors{*m_services.registry};
     ViewSettings m_views;
     Toggles m_toggles;
     CurrentCustomMap m_customMap;

@@ -9,8 +9,8 @@
 
 class ActionCollection;
 class FileChecks;
-class FontMapColors;
 class MainMenu;
+class Messages;
 class QMenu;
 class TextBoardDocument;
 struct MainState;
@@ -34,7 +34,7 @@ public:
     };
 
     RecentFilesMenu(MainMenu &menu, MainState &state, TextBoardDocument &document, ActionCollection &commands,
-                    FileChecks &checks, const FontMapColors &schemeColors, Loaders loaders);
+                    FileChecks &checks, Messages &messages, Loaders loaders);
 
     // After a text file was loaded or saved, or a custom map loaded: the path goes to rank 1,
     // the list's load folder becomes its folder (without the trailing separator) and the menu
@@ -59,6 +59,6 @@ private:
     MainState &m_s;
     TextBoardDocument &m_document;
     FileChecks &m_checks;
-    const FontMapColors &m_schemeColors;
+    Messages &m_messages;
     Loaders m_loaders;
 };

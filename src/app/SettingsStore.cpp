@@ -53,12 +53,12 @@ int largestStep(const SettingsStore::Screen &screen)
 
 } // namespace
 
-SettingsStore::SettingsStore(Registry &registry, UserName &userName, const FontMapColors &schemeColors,
+SettingsStore::SettingsStore(Registry &registry, UserName &userName, Messages &messages,
                              QWidget *window)
     : m_registry(registry)
     , m_settings(registry)
     , m_userName(userName)
-    , m_schemeColors(schemeColors)
+    , m_messages(messages)
     , m_window(window)
 {
     m_registry.setSaveFailureHandler([this](const StoreProblem &problem) { tellSaveFailure(problem); });
@@ -72,7 +72,7 @@ SettingsStore::~SettingsStore()
 void SettingsStore::reportProblem(const StoreProblem &problem)
 {
     m_toldUnreadable = m_toldUnreadable || problem.kind == StoreProblem::Kind::Unreadable;
-    ReportStoreProblem(problem, m_schemeColors, m_window);
+    ReportStoreProblem(problem, m_messages, m_window);
 }
 
 void SettingsStore::tellSaveFailure(const StoreProblem &problem)
@@ -82,7 +82,7 @@ void SettingsStore::tellSaveFailure(const StoreProblem &problem)
     if (m_toldSaveFailure || (problem.kind == StoreProblem::Kind::Unreadable && m_toldUnreadable))
         return;
     m_toldSaveFailure = true;
-    ReportStoreProblem(problem, m_schemeColors, m_window);
+    ReportStoreProblem(problem, m_messages, m_window);
 }
 
 SettingsStore::LoadResult SettingsStore::LoadSettings(Settings &settings, const Screen &screen)
@@ -120,7 +120,7 @@ SettingsStore::LoadResult SettingsStore::LoadSettings(Settings &settings, const 
                             QStringLiteral("accommodated in the current screen size."), QString(),
                             app + QStringLiteral(" will adjust it to suit the current screen size.")}
                     .join(cr()),
-                QStringLiteral("OK"), messageTitle(" FontMap Size Error"), false, 1, m_schemeColors, m_window);
+                QStringLiteral("OK"), messageTitle(" FontMap Size Error"), false, 1, m_messages, m_window);
         result.sizeTooLarge = true;
     }
 
@@ -135,7 +135,7 @@ void SettingsStore::firstRunQuestion(Settings &settings, const Screen &screen, L
     reportProblem(m_registry.problem());
     const QString app = globals().gAppName;
     QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Are you running ") + app + QStringLiteral(" for the first time?"),
-            QStringLiteral("YN"), messageTitle(" Init Information"), false, 1, m_schemeColors, m_window);
+            QStringLiteral("YN"), messageTitle(" Init Information"), false, 1, m_messages, m_window);
     if (m_programEnded) {
         result.abort = true;
         return;
@@ -155,7 +155,7 @@ void SettingsStore::SetDefaultSettings(const QString &mode, Settings &settings, 
                             QStringLiteral("(all settings will be reset to default values)      "),
                             QStringLiteral("\u2022 Press No to terminate loading.")}
                     .join(cr()),
-                QStringLiteral("YN"), messageTitle(" Registry Initialization Error"), false, 1, m_schemeColors, m_window);
+                QStringLiteral("YN"), messageTitle(" Registry Initialization Error"), false, 1, m_messages, m_window);
         if (!g.gMsgResult || m_programEnded) {
             result.abort = true;
             return;

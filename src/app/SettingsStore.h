@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <QString>
 
-class FontMapColors;
+class Messages;
 class QWidget;
 class Registry;
 class UserName;
@@ -54,7 +54,7 @@ public:
     };
 
     // `window`: the window its messages are modal over.
-    SettingsStore(Registry &registry, UserName &userName, const FontMapColors &schemeColors, QWidget *window);
+    SettingsStore(Registry &registry, UserName &userName, Messages &messages, QWidget *window);
     ~SettingsStore();
 
     LoadResult LoadSettings(Settings &settings, const Screen &screen);
@@ -83,7 +83,7 @@ private:
     Registry &m_registry;
     SettingsAccess m_settings;
     UserName &m_userName;
-    const FontMapColors &m_schemeColors;
+    Messages &m_messages;
     QWidget *m_window = nullptr;
     bool m_toldUnreadable = false;   // start-up said that no settings can be saved
     bool m_toldSaveFailure = false;

@@ -21,7 +21,7 @@ QString shownFolder(const QString &folder)
 
 } // namespace
 
-void ReportStoreProblem(const StoreProblem &problem, const FontMapColors &schemeColors, QWidget *window)
+void ReportStoreProblem(const StoreProblem &problem, Messages &messages, QWidget *window)
 {
     if (problem.kind == StoreProblem::Kind::None)
         return;
@@ -53,5 +53,5 @@ void ReportStoreProblem(const StoreProblem &problem, const FontMapColors &scheme
         break;
     }
     QrvlMsg(lines.join(QLatin1Char('\r')), QStringLiteral("OK"), messageTitle(" Settings File Error"), false, 1,
-            schemeColors, window);
+            messages, window);
 }

@@ -2,7 +2,7 @@
 
 #include "core/Registry.h"
 
-class FontMapColors;
+class Messages;
 class QWidget;
 
 // Tells the user, in one message, that the settings file was damaged (or too large) and
@@ -11,4 +11,4 @@ class QWidget;
 // asks the first-run question, so that the question does not come as if the settings had
 // never existed.
 // The message is modal over `window`.
-void ReportStoreProblem(const StoreProblem &problem, const FontMapColors &schemeColors, QWidget *window);
+void ReportStoreProblem(const StoreProblem &problem, Messages &messages, QWidget *window);

@@ -74,10 +74,10 @@ CellColors colorsOf(Look look)
 } // namespace
 
 void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-                         const CustomMapOpening &opening, QString &saveFolder, const FontMapColors &schemeColors,
+                         const CustomMapOpening &opening, QString &saveFolder,
                          QWidget *parent)
 {
-    CustomMap editor(services, slot, fontEntries, saveFolder, schemeColors, parent);
+    CustomMap editor(services, slot, fontEntries, saveFolder, parent);
     if (opening.path.isEmpty())
         editor.SetupNewCFMap(opening.fontIndex, opening.fontName, opening.fontSize);
     else if (!editor.SetupEditCFMap(opening.path, opening.title, opening.fontIndex, opening.fontName,
@@ -88,12 +88,11 @@ void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, cons
 }
 
 CustomMap::CustomMap(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-                     const QString &saveFolder, const FontMapColors &schemeColors, QWidget *parent)
+                     const QString &saveFolder, QWidget *parent)
     : QDialog(parent)
     , m_services(services)
-    , m_schemeColors(schemeColors)
     , m_fontEntries(fontEntries)
-    , m_files(slot, *services.dialog, m_cmnDlg, schemeColors)
+    , m_files(slot, *services.dialog, m_cmnDlg, *services.messages)
     , m_saveFolder(saveFolder)
 {
     setObjectName(QStringLiteral("CustomMap"));
@@ -344,7 +343,7 @@ void CustomMap::cmbFontName_Click()
 {
     if (m_c.cmbFontName->currentText() == m_CFMFontName)
         return;
-    if (refuseDamagedChoice(m_c.cmbFontName, m_CFMFontName, *m_services.fonts, m_schemeColors)) {
+    if (refuseDamagedChoice(m_c.cmbFontName, m_CFMFontName, *m_services.fonts, *m_services.messages)) {
         m_CFMFontIndex = m_c.cmbFontName->currentIndex() + 1;
         return;
     }
@@ -487,7 +486,7 @@ bool CustomMap::Form_QueryUnload()
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("There are changes pending to be saved"),
                              QStringLiteral("which will be lost if you exit now."), QString(),
                              QStringLiteral("Do you really want to close the Editor?"), QString(), QString()}),
-                QStringLiteral("YN"), messageTitle(" Custom Map Save Warning"), false, 2, m_schemeColors, this);
+                QStringLiteral("YN"), messageTitle(" Custom Map Save Warning"), false, 2, *m_services.messages, this);
         closing = g.gMsgResult;
     }
 

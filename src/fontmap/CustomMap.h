@@ -12,7 +12,6 @@
 #include "platform/Services.h"
 
 class CustomMapFileSlot;
-class FontMapColors;
 class QListWidgetItem;
 class QPushButton;
 
@@ -31,7 +30,7 @@ struct CustomMapOpening
 // and no editor. `saveFolder` (CFMSaveFolder) is where Save As starts; it becomes the folder
 // of the editor's last successful save.
 void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-                         const CustomMapOpening &opening, QString &saveFolder, const FontMapColors &schemeColors,
+                         const CustomMapOpening &opening, QString &saveFolder,
                          QWidget *parent);
 
 // The custom map editor: a modal window in which the user builds a custom map by moving
@@ -51,7 +50,7 @@ public:
     // `fontEntries`: the main window's font list, one entry per family in its order.
     // `saveFolder`: where Save As starts (CFMSaveFolder).
     CustomMap(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-              const QString &saveFolder, const FontMapColors &schemeColors, QWidget *parent = nullptr);
+              const QString &saveFolder, QWidget *parent = nullptr);
     ~CustomMap() override;
 
     // An empty map, in the font of that 1-based index and name, at that size.
@@ -122,7 +121,6 @@ private:
     void showMove(int from, QPushButton *again, QPushButton *back);
 
     Services m_services;
-    const FontMapColors &m_schemeColors;
     FontListEntries m_fontEntries;
     CustomMapControls m_c;
     CustomMapModel m_model;

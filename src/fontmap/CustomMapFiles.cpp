@@ -16,11 +16,11 @@ QString mapFilter()
 } // namespace
 
 CustomMapFiles::CustomMapFiles(CustomMapFileSlot &slot, CommonDialog &dialog, CommonDialogProperties &cmnDlg,
-                               const FontMapColors &schemeColors)
+                               Messages &messages)
     : m_slot(slot)
     , m_dialog(dialog)
     , m_cmnDlg(cmnDlg)
-    , m_schemeColors(schemeColors)
+    , m_messages(messages)
 {
 }
 
@@ -66,7 +66,7 @@ std::optional<CustomMapCells> CustomMapFiles::read(const QString &path, QWidget 
         QrvlMsgOK({none, path, QStringLiteral("This ") + appName + QStringLiteral(" Custom Map is unloadable."), none,
                    QStringLiteral("It has either become corrupt"), QStringLiteral("or has been manually edited."),
                    none, appName + QStringLiteral(" cannot load this Map.")},
-                  messageTitle(" Custom Map Load Error"), m_schemeColors, window);
+                  messageTitle(" Custom Map Load Error"), m_messages, window);
     }
     return cells;
 }
@@ -79,7 +79,7 @@ bool CustomMapFiles::write(const QString &path, const CustomMapCells &cells, QWi
         QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"),
                                              path, QString(), error, QString(),
                                              QStringLiteral("The file on disk, if there was one, has not been changed.")})),
-                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_schemeColors, window);
+                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_messages, window);
         return false;
     }
     m_slot.open(path, &error);
@@ -95,5 +95,5 @@ void CustomMapFiles::showAlreadyLoaded(const QString &path, QWidget *window) con
 {
     const QString none;
     QrvlMsgOK({none, none, none, path, none, QStringLiteral("This Custom Map is already loaded.")},
-              messageTitle(" Custom Map Load Error"), m_schemeColors, window);
+              messageTitle(" Custom Map Load Error"), m_messages, window);
 }

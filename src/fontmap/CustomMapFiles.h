@@ -8,7 +8,7 @@
 
 class CommonDialog;
 class CustomMapFileSlot;
-class FontMapColors;
+class Messages;
 class QWidget;
 struct CommonDialogProperties;
 
@@ -23,7 +23,7 @@ class CustomMapFiles final
 public:
     // `cmnDlg`: the common dialog properties of the window the dialogs belong to.
     CustomMapFiles(CustomMapFileSlot &slot, CommonDialog &dialog, CommonDialogProperties &cmnDlg,
-                   const FontMapColors &schemeColors);
+                   Messages &messages);
 
     // The map file the user chooses to load, starting in `folder`; nothing when cancelled.
     std::optional<QString> chooseToLoad(const QString &folder);
@@ -50,5 +50,5 @@ private:
     CustomMapFileSlot &m_slot;
     CommonDialog &m_dialog;
     CommonDialogProperties &m_cmnDlg;
-    const FontMapColors &m_schemeColors;
+    Messages &m_messages;
 };

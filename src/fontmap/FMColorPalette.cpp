@@ -2,6 +2,7 @@
 
 #include "core/ColorGridMoves.h"
 #include "core/GlobalDeclarations.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fonts/FontMapColors.h"
 #include "rules/fontmap/PaletteCells.h"
 #include "widgets/ColorGrid.h"
@@ -82,11 +83,12 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, cons
 
 } // namespace
 
-FMColorPalette::FMColorPalette(Registry &store, CommonDialog &dialog, const FontMapColors &schemeColors,
-                               QWidget *parent)
+FMColorPalette::FMColorPalette(CustomColorState &customColors, CommonDialog &dialog, Messages &messages,
+                               const FontMapColors &schemeColors, QWidget *parent)
     : QDialog(parent)
-    , m_settings(store)
+    , m_customColors(customColors)
     , m_dialog(dialog)
+    , m_messages(messages)
     , m_schemeColors(schemeColors)
 {
     setObjectName(QStringLiteral("FMColorPalette"));
@@ -170,23 +172,30 @@ void FMColorPalette::buildControls()
 
 void FMColorPalette::Form_Load()
 {
-    setCustomColors(CustomColors::read(m_settings));
+    m_customColors.load();
+    showCustomColors();
+    // Another palette (the Options dialog's) may change them while this one is hidden.
+    connect(&m_customColors, &CustomColorState::colorsChanged, this, &FMColorPalette::showCustomColors);
 }
 
 CustomColorSet FMColorPalette::customColors() const
 {
-    CustomColorSet set;
-    for (int cell = 1; cell <= kCustomCount; ++cell)
-        set[cell - 1] = {grid(Custom)->color(cell), grid(Custom)->name(cell)};
-    return set;
+    return m_customColors.colors();
 }
 
-void FMColorPalette::setCustomColors(const CustomColorSet &colors)
+void FMColorPalette::showCustomColors()
 {
+    const CustomColorSet &colors = m_customColors.colors();
     for (int cell = 1; cell <= kCustomCount; ++cell) {
         grid(Custom)->setColor(cell, colors[cell - 1].color);
         grid(Custom)->setName(cell, colors[cell - 1].label);
     }
+}
+
+void FMColorPalette::setCustomColors(const CustomColorSet &colors)
+{
+    // The cells follow the state.
+    m_customColors.setColors(colors);
 }
 
 void FMColorPalette::SetupToolTips()
@@ -341,7 +350,9 @@ void FMColorPalette::ColorButton_Click()
     m_cmnDlg.Flags = CdlFlags::RgbInit | CdlFlags::FullOpen;
     m_cmnDlg.Color = custom->color(cell);
     if (m_dialog.ShowColor(m_cmnDlg) == DialogResult::Confirmed && m_cmnDlg.Color != custom->color(cell)) {
-        custom->setColor(cell, m_cmnDlg.Color);
+        CustomColorSet colors = customColors();
+        colors[cell - 1].color = m_cmnDlg.Color;
+        setCustomColors(colors);
         m_ccColorsChanged = true;
     }
     custom->setFocus(Qt::OtherFocusReason);
@@ -370,7 +381,9 @@ void FMColorPalette::TextButton_Click(bool pressed)
     if (text != custom->name(m_editCell))
         m_ccLabelsChanged = true;
     if (m_commitLabel && m_ccLabelsChanged) {
-        custom->setName(m_editCell, text);
+        CustomColorSet colors = customColors();
+        colors[m_editCell - 1].label = text;
+        setCustomColors(colors);
         showWhole(m_ccLabel, custom->name(custom->current()));
     }
     m_ccText->hide();
@@ -385,14 +398,14 @@ void FMColorPalette::ResetButton_Click()
         QrvlMsg(cr + cr + cr + QStringLiteral("None of the Custom colors or") + cr
                     + QStringLiteral("their names has been changed.") + cr + cr
                     + QStringLiteral("There is nothing to Reset."),
-                QStringLiteral("OK"), kResetTitle, false, 1, m_schemeColors, this);
+                QStringLiteral("OK"), kResetTitle, false, 1, m_messages, this);
         return;
     }
     QrvlMsg(cr + QStringLiteral("This will reset all custom colors and") + cr
                 + QStringLiteral("labels to their original default values.") + cr + cr
                 + QStringLiteral("Continue with Reset?") + cr + cr + QStringLiteral("• Press Yes to Reset Color Blocks.")
                 + cr + QStringLiteral("• Press No to cancel Reset."),
-            QStringLiteral("YN"), kResetTitle, true, 1, m_schemeColors, this);
+            QStringLiteral("YN"), kResetTitle, true, 1, m_messages, this);
     if (g.gMsgResult)
         SetDefaultCustomColors();
     SSTabColor_Click();
@@ -412,7 +425,7 @@ bool FMColorPalette::CustomColorsChanged() const
 
 void FMColorPalette::SaveCustomColors()
 {
-    CustomColors::save(m_settings, customColors());
+    m_customColors.save();
 }
 
 void FMColorPalette::showWhole(QLabel *label, const QString &text) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ColorValue.h"
-#include "core/SettingsAccess.h"
 #include "rules/fontmap/CustomColors.h"
 #include "rules/fonts/FontMapColors.h"
 #include "platform/CommonDialog.h"
@@ -12,12 +11,13 @@
 #include <optional>
 
 class ColorGrid;
+class CustomColorState;
+class Messages;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
-class Registry;
 
 // The FontMap colour palette `FMColorPalette`: three tabs of colour cells (48 preset, the 25
 // system colours, 40 custom colours with labels the user edits), from which the caller's font
@@ -26,8 +26,9 @@ class Registry;
 // Exchange: the caller sets globals().gColorIndex, gPaletteRef and gColorValue and the window
 // title, then exec()s the dialog; only OK writes all four exchange variables (gColorName too).
 // Cancel restores the custom cells as they were when the dialog was shown; the close box keeps
-// them and saves them. The custom cells live here from start-up to shutdown: they are read when
-// the dialog is created and saved by the close box and by unload(), never by OK or Cancel.
+// them and saves them. The custom cells show and edit the program's custom colours: they are
+// read when the first dialog is created and saved by the close box and by unload(), never by
+// OK or Cancel.
 class FMColorPalette final : public QDialog
 {
     Q_OBJECT
@@ -35,8 +36,9 @@ class FMColorPalette final : public QDialog
 
 public:
     // While the colour scheme is on, the containers take the back colour of `schemeColors`, the
-    // main window's FontMap colours, and its messages both colours.
-    FMColorPalette(Registry &store, CommonDialog &dialog, const FontMapColors &schemeColors, QWidget *parent = nullptr);
+    // main window's FontMap colours.
+    FMColorPalette(CustomColorState &customColors, CommonDialog &dialog, Messages &messages,
+                   const FontMapColors &schemeColors, QWidget *parent = nullptr);
 
     // The shutdown's unload: ends a label edit and saves the custom colours and labels; the
     // owner then destroys the dialog.
@@ -66,13 +68,15 @@ private:
     void SetDefaultCustomColors();
     bool CustomColorsChanged() const;
 
+    void showCustomColors();
     void setCustomColors(const CustomColorSet &colors);
     // Ends an open label edit, storing its text when `commit` (Enter) or dropping it (Esc).
     void endLabelEdit(bool commit);
     void showWhole(QLabel *label, const QString &text) const;
 
-    SettingsAccess m_settings;
+    CustomColorState &m_customColors;
     CommonDialog &m_dialog;
+    Messages &m_messages;
     CommonDialogProperties m_cmnDlg;
     const FontMapColors &m_schemeColors;
 

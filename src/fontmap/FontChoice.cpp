@@ -21,13 +21,12 @@
 #include <algorithm>
 
 FontChoice::FontChoice(FontMapControls &controls, FontMapState &state, const Services &services,
-                       TextBoardFont &font, const FontMapColors &schemeColors, QObject *parent)
+                       TextBoardFont &font, QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_s(state)
     , m_services(services)
     , m_font(font)
-    , m_schemeColors(schemeColors)
 {
     connect(m_c.FontNameCombo, &QComboBox::activated, this, &FontChoice::FontNameCombo_Click);
     new FontNameKeyPress(m_c.FontNameCombo, [this](int keyAscii) { FontNameCombo_KeyPress(keyAscii); });
@@ -102,7 +101,7 @@ bool FontChoice::InitFonts()
                          + cr + QStringLiteral("\u2022 Press Yes to load ") + g.gAppName
                          + QStringLiteral(" with a default font.") + cr
                          + QStringLiteral("\u2022 Press No to terminate loading.");
-    QrvlMsg(text, QStringLiteral("YN"), messageTitle(" Font Initialization Error"), false, 1, m_schemeColors, m_c.FontNameCombo->window());
+    QrvlMsg(text, QStringLiteral("YN"), messageTitle(" Font Initialization Error"), false, 1, *m_services.messages, m_c.FontNameCombo->window());
     if (!g.gMsgResult)
         return false;
     // TBFontName keeps the saved name, so choosing any font in the box applies it. The first
@@ -188,7 +187,7 @@ void FontChoice::FontNameCombo_Click()
     if (text == m_s.TBFontName())
         return;
     if (refuseDamagedChoice(m_c.FontNameCombo, m_c.FontNameCombo->itemText(m_s.FontIndex() - 1), *m_services.fonts,
-                            m_schemeColors))
+                            *m_services.messages))
         return;
     showChosenFace();
     Q_EMIT fontApplyRequested();

@@ -7,7 +7,6 @@
 
 #include <QObject>
 
-class FontMapColors;
 class QListWidget;
 class SizeNumberEdit;
 class TextBoardFont;
@@ -33,8 +32,7 @@ public:
     static constexpr int kMaxFonts = ::kMaxFonts;
 
     // `font` is the TextBoard's: its name is the face the box shows, its size the slider's.
-    FontChoice(FontMapControls &controls, FontMapState &state, const Services &services, TextBoardFont &font,
-               const FontMapColors &schemeColors, QObject *parent = nullptr);
+    FontChoice(FontMapControls &controls, FontMapState &state, const Services &services, TextBoardFont &font, QObject *parent = nullptr);
 
     // Fills the font list with one entry per family (face name and type digit, data the font
     // number) and the font table; gFontCount counts them.
@@ -89,7 +87,6 @@ private:
     FontMapState &m_s;
     const Services &m_services;
     TextBoardFont &m_font;
-    const FontMapColors &m_schemeColors;
     FontListEntries m_entries;
     QListWidget *m_fontList = nullptr; // owned by the font name box's band
     // The size number's inline edit.

@@ -3,6 +3,7 @@
 #include "fontmap/FMColorPalette.h"
 #include "fontmap/FontMapControls.h"
 #include "fontmap/FontMapGrid.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fontmap/FontMapState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
@@ -31,10 +32,12 @@ FontMapColorCommands::FontMapColorCommands(FontMapControls &controls, const std:
 
 FontMapColorCommands::~FontMapColorCommands() = default;
 
-void FontMapColorCommands::loadPalette(Registry &store, CommonDialog &dialog, QWidget *owner)
+void FontMapColorCommands::loadPalette(CustomColorState &customColors, CommonDialog &dialog, Messages &messages,
+                                       QWidget *owner)
 {
-    m_makePalette = [this, &store, &dialog, owner] {
-        m_palette = std::make_unique<FMColorPalette>(store, dialog, m_colors, owner);
+    m_customColors = &customColors;
+    m_makePalette = [this, &customColors, &dialog, &messages, owner] {
+        m_palette = std::make_unique<FMColorPalette>(customColors, dialog, messages, m_colors, owner);
     };
     afterFirstFrame(owner, this, [this] { ensurePalette(); });
 }
@@ -47,12 +50,18 @@ void FontMapColorCommands::ensurePalette()
 
 void FontMapColorCommands::unloadPalette()
 {
-    // A palette not made yet is made, so that it saves what it read, as every palette does.
-    ensurePalette();
-    if (!m_palette)
+    if (m_palette) {
+        // Ends a label edit still open and saves.
+        m_palette->unload();
+        m_palette.reset();
         return;
-    m_palette->unload();
-    m_palette.reset();
+    }
+    m_makePalette = {};
+    // Without a palette the colours are saved as one would save them: as read.
+    if (m_customColors) {
+        m_customColors->load();
+        m_customColors->save();
+    }
 }
 
 void FontMapColorCommands::SetFMapColors(bool setFore, ColorValue fore, bool setBack, ColorValue back)

@@ -12,10 +12,11 @@
 
 class ActionCollection;
 class CommonDialog;
+class CustomColorState;
 class FMColorPalette;
+class Messages;
 class QLabel;
 class QWidget;
-class Registry;
 struct FontMapControls;
 class FontMapState;
 
@@ -34,14 +35,13 @@ public:
                          FontMapColors &colors, ActionCollection &commands, QObject *parent = nullptr);
     ~FontMapColorCommands() override;
 
-    // Start-up: the palette is made, hidden, and reads the custom colours from the store.
-    // Hidden, it shows nothing in the window's first frame, so it is made just after that
-    // frame, or before when a colour command or the shutdown needs it (ensurePalette).
-    void loadPalette(Registry &store, CommonDialog &dialog, QWidget *owner);
-    void ensurePalette();
-    // Shutdown: the palette saves the custom colours and is destroyed.
+    // Start-up: the palette is made, hidden, over `customColors`, which it reads from the store
+    // unless they were read already. Hidden, it shows nothing in the window's first frame, so
+    // it is made just after that frame, or before when a colour command needs it.
+    void loadPalette(CustomColorState &customColors, CommonDialog &dialog, Messages &messages, QWidget *owner);
+    // Shutdown: the custom colours are saved (read first when nothing has read them yet) and
+    // the palette is destroyed.
     void unloadPalette();
-    FMColorPalette *palette() const { return m_palette.get(); }
 
     // Gives every cell the fore colour (when setFore) and the back colour (when setBack), the
     // Zoom view the FontMap's two colours and the credit line its; the highlighted cell shows
@@ -64,6 +64,7 @@ private:
     // `valueCounts`: a changed colour in the same cell is a choice too.
     std::optional<FontMapColors::Choice> choose(const FontMapColors::Choice &current, const QString &caption,
                                                 bool valueCounts);
+    void ensurePalette();
     void showColors();
     void FMHiLite_Changed();
 
@@ -71,6 +72,7 @@ private:
     std::array<QLabel *, 2> m_sampleText;
     FontMapState &m_s;
     FontMapColors &m_colors;
+    CustomColorState *m_customColors = nullptr;  // set by loadPalette
     std::unique_ptr<FMColorPalette> m_palette;
     std::function<void()> m_makePalette;  // set from loadPalette until the palette is made
 };

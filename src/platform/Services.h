@@ -10,6 +10,7 @@ class CodePage;
 class CommonDialog;
 class Clipboard;
 class KeyboardLocks;
+class Messages;
 
 // The operating-system services a window may call, handed down from the composition
 // root (main(), or a test with fakes). The bundle owns nothing.
@@ -25,4 +26,6 @@ struct Services
     CommonDialog *dialog = nullptr;
     Clipboard *clipboard = nullptr;
     KeyboardLocks *keyboardLocks = nullptr;
+    // The message box; the main window brings its own, coloured by its FontMap, when none is given.
+    Messages *messages = nullptr;
 };

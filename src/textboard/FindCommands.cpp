@@ -34,7 +34,7 @@ QString withoutOuterBlanks(const QString &s)
 } // namespace
 
 FindCommands::FindCommands(TextBoardDocument &document, TextBoardEdit &view, const FindBarControls &bar,
-                           TextBoardState &state, ActionCollection &commands, const FontMapColors &schemeColors,
+                           TextBoardState &state, ActionCollection &commands, Messages &messages,
                            QObject *parent)
     : QObject(parent)
     , m_document(document)
@@ -42,7 +42,7 @@ FindCommands::FindCommands(TextBoardDocument &document, TextBoardEdit &view, con
     , m_bar(bar)
     , m_s(state)
     , m_commands(commands)
-    , m_schemeColors(schemeColors)
+    , m_messages(messages)
 {
     // The "Find" button and Edit > Find are one command: its check mark is the open frame.
     connect(m_commands.action(QStringLiteral("EditFind")), &QAction::triggered, this,
@@ -161,7 +161,7 @@ void FindCommands::FindInTextBoard()
     const int hit = rtf.Find(m_s.LastFindString(), start, end, findOptions());
     if (hit <= -1) {
         QrvlMsg(QStringLiteral("\r\r\r") + withoutOuterBlanks(m_s.LastFindString()) + QStringLiteral("\r\r") + message,
-                QStringLiteral("OK"), messageTitle(" Find Error"), false, 1, m_schemeColors, m_view.window());
+                QStringLiteral("OK"), messageTitle(" Find Error"), false, 1, m_messages, m_view.window());
     } else {
         m_view.setSelStart(hit);
         m_view.setSelLength(rtf.SelLength());

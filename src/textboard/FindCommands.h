@@ -6,7 +6,7 @@
 
 class ActionCollection;
 class CharsetValidator;
-class FontMapColors;
+class Messages;
 class TextBoardDocument;
 class TextBoardEdit;
 class TextBoardState;
@@ -23,7 +23,7 @@ class FindCommands final : public QObject
 public:
     // Runs EditFind (the "Find" button) and EditFindAgain.
     FindCommands(TextBoardDocument &document, TextBoardEdit &view, const FindBarControls &bar, TextBoardState &state,
-                 ActionCollection &commands, const FontMapColors &schemeColors, QObject *parent = nullptr);
+                 ActionCollection &commands, Messages &messages, QObject *parent = nullptr);
 
     // The find frame is open under the TextBoard.
     bool isFrameShown() const;
@@ -75,6 +75,6 @@ private:
     const FindBarControls &m_bar;
     TextBoardState &m_s;
     ActionCollection &m_commands;
-    const FontMapColors &m_schemeColors;
+    Messages &m_messages;
     CharsetValidator *m_charset = nullptr; // owned by this object; the find box's validator
 };

@@ -41,7 +41,7 @@ QString text(const char *s)
 
 TextBoardEditing::TextBoardEditing(TextBoardDocument &document, TextBoardEdit &view,
                                    const TextBoardEditingControls &controls, TextBoardState &state,
-                                   ActionCollection &commands, Clipboard &clipboard, const FontMapColors &schemeColors,
+                                   ActionCollection &commands, Clipboard &clipboard, Messages &messages,
                                    QObject *parent)
     : QObject(parent)
     , m_document(document)
@@ -50,7 +50,7 @@ TextBoardEditing::TextBoardEditing(TextBoardDocument &document, TextBoardEdit &v
     , m_s(state)
     , m_commands(commands)
     , m_clipboard(clipboard)
-    , m_schemeColors(schemeColors)
+    , m_messages(messages)
 {
     connect(&m_view, &TextBoardEdit::Change, this, &TextBoardEditing::TextBoard_Change);
     connect(&m_view, &TextBoardEdit::keyReleased, this, &TextBoardEditing::TextBoard_KeyUp);
@@ -140,7 +140,7 @@ void TextBoardEditing::EditPaste_Click()
     if (PasteRoom::boardIsFull(m_view.length(), m_view.SelLength(), m_s.TBMaxLength())) {
         QrvlMsg(cr(4) + QStringLiteral("Paste operation cannot be completed successfully.") + cr()
                     + QStringLiteral("The TextBoard is already filled to it's capacity."),
-                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_schemeColors, m_view.window());
+                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_messages, m_view.window());
         return;
     }
     // The Paste state may be older than the clipboard's content: with no text there,
@@ -161,7 +161,7 @@ void TextBoardEditing::EditPaste_Click()
                 + QStringLiteral("A partial paste upto the limit of the TextBoard is possible.") + cr(2)
                 + QStringLiteral("Continue Paste?") + cr() + QStringLiteral("• Press Yes to paste partial string.")
                 + cr() + QStringLiteral("• Press No to cancel paste."),
-            QStringLiteral("YN"), messageTitle(" TextBoard Limit Warning"), false, 1, m_schemeColors, m_view.window());
+            QStringLiteral("YN"), messageTitle(" TextBoard Limit Warning"), false, 1, m_messages, m_view.window());
     if (globals().gMsgResult)
         pasteText(PasteRoom::partialText(pasted, room));
 }
@@ -218,7 +218,7 @@ void TextBoardEditing::pasteText(const QString &pasted)
                     + QStringLiteral("because of memory constraints.") + cr(2)
                     + QStringLiteral("You may try to reduce the size of the") + cr()
                     + QStringLiteral("string on Windows Clipboard and try again."),
-                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_schemeColors, m_view.window());
+                QStringLiteral("OK"), messageTitle(" Paste Error"), false, 1, m_messages, m_view.window());
         return;
     }
     UpdateEditCommands();

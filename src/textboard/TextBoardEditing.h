@@ -4,7 +4,7 @@
 
 class ActionCollection;
 class Clipboard;
-class FontMapColors;
+class Messages;
 class QKeyEvent;
 class TextBoardDocument;
 class TextBoardEdit;
@@ -23,7 +23,7 @@ public:
     // Runs EditCut, EditCopy, EditPaste, EditDelete and EditSelectAll.
     TextBoardEditing(TextBoardDocument &document, TextBoardEdit &view, const TextBoardEditingControls &controls,
                      TextBoardState &state, ActionCollection &commands, Clipboard &clipboard,
-                     const FontMapColors &schemeColors, QObject *parent = nullptr);
+                     Messages &messages, QObject *parent = nullptr);
 
     // Every change of the text: counters, fill meter and the commands that need text or a
     // selection (an emptied board says so with boardEmptied).
@@ -65,5 +65,5 @@ private:
     TextBoardState &m_s;
     ActionCollection &m_commands;
     Clipboard &m_clipboard;
-    const FontMapColors &m_schemeColors;
+    Messages &m_messages;
 };

@@ -55,7 +55,7 @@ QString folderOf(const QString &path, const QString &fileTitle)
 TextBoardFiles::TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view, TextBoardState &state,
                                ActionCollection &commands, const Services &services, CommonDialogProperties &cmnDlg,
                                TextBoardFormat &format, TextBoardFont &font, FontListSelection &fonts,
-                               Toggles &toggles, const FontMapColors &schemeColors, QObject *parent)
+                               Toggles &toggles, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_view(view)
@@ -66,7 +66,6 @@ TextBoardFiles::TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view,
     , m_font(font)
     , m_fontChoice(fonts)
     , m_toggles(toggles)
-    , m_schemeColors(schemeColors)
 {
     commands.onTriggered(QStringLiteral("FileLoad"), this, &TextBoardFiles::FileLoad_Click);
     commands.onTriggered(QStringLiteral("FileSave"), this, &TextBoardFiles::FileSave_Click);
@@ -96,11 +95,11 @@ bool TextBoardFiles::CheckLoadedFile(const QString &path)
         QrvlMsg(messageText({QString(), path, QString(), QStringLiteral("Text from this file was loaded"),
                        QStringLiteral("but has since been changed."), QString(),
                        QStringLiteral("Do you want to reload the file?"), QString(), QString()}),
-                kYN, messageTitle(" File Load Error"), false, 2, m_schemeColors, m_view.window());
+                kYN, messageTitle(" File Load Error"), false, 2, *m_services.messages, m_view.window());
         return g.gMsgResult;
     }
     QrvlMsg(messageText({QString(), QString(), QString(), path, QString(), QStringLiteral("Text from this file is already loaded.")}),
-            kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
+            kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
     return false;
 }
 
@@ -114,7 +113,7 @@ bool TextBoardFiles::confirmLosingText()
                        QStringLiteral("You will lose these changes by loading another file now."), QString(),
                        QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to continue loading text."),
                        QStringLiteral("• Press No to cancel operation.")}),
-                kYN, messageTitle(" TextBoard Save Warning"), false, 1, m_schemeColors, m_view.window());
+                kYN, messageTitle(" TextBoard Save Warning"), false, 1, *m_services.messages, m_view.window());
         return g.gMsgResult;
     }
     if (!m_toggles.isOn(Toggles::OverwriteWarning))
@@ -123,7 +122,7 @@ bool TextBoardFiles::confirmLosingText()
                    QStringLiteral("You will lose this text by loading another file now."), QString(),
                    QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to continue loading text."),
                    QStringLiteral("• Press No to cancel operation.")}),
-            kYN, messageTitle(" TextBoard Overwrite Warning"), true, 1, m_schemeColors, m_view.window());
+            kYN, messageTitle(" TextBoard Overwrite Warning"), true, 1, *m_services.messages, m_view.window());
     m_toggles.set(Toggles::OverwriteWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
 }
@@ -227,7 +226,7 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
                        QStringLiteral("It is used by the file you are trying to load."), QString(),
                        appName() + QStringLiteral(" will load this file with current font setting."),
                        QStringLiteral("Load File?")}),
-                kYN, messageTitle(" File Font Error"), false, 2, m_schemeColors, m_view.window());
+                kYN, messageTitle(" File Font Error"), false, 2, *m_services.messages, m_view.window());
         if (!globals().gMsgResult)
             return false;
         m_s.setFontChangedOnLoad(true);
@@ -241,7 +240,7 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
                    QStringLiteral("• *.QUF (") + appName() + QStringLiteral(" Uniform Format files)"),
                    QStringLiteral("• *.TXT (ASCII Text files)"),
                    QStringLiteral("Please select only the above file types for loading.")}),
-            kOK, messageTitle(" File Type Error"), false, 1, m_schemeColors, m_view.window());
+            kOK, messageTitle(" File Type Error"), false, 1, *m_services.messages, m_view.window());
     return false;
 }
 
@@ -262,7 +261,7 @@ bool TextBoardFiles::keepWithinLimit(QString &text, bool &partial)
                    QStringLiteral("A partial load upto the limit of the TextBoard is possible."), QString(),
                    QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to load partial file."),
                    QStringLiteral("• Press No to cancel load.")}),
-            kYN, messageTitle(" TextBoard Limit Warning"), false, 1, m_schemeColors, m_view.window());
+            kYN, messageTitle(" TextBoard Limit Warning"), false, 1, *m_services.messages, m_view.window());
     if (!globals().gMsgResult)
         return false;
     // A cut between the CR and the LF of a line break would leave half a break, which the
@@ -301,7 +300,7 @@ bool TextBoardFiles::CopyRTFFormatToTB()
                        QStringLiteral("not match the 16 predefined ") + appName() + QStringLiteral(" font colors."),
                        QString(), appName() + QStringLiteral(" will load this file with"),
                        QStringLiteral("the default font color of Black")}),
-                kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
+                kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
         color = QBColor(0);
     }
     int size = FontSizeRules::roundHalfEven(rtf.SelFontSize().value_or(FontSizeRules::kMin));
@@ -324,7 +323,7 @@ bool TextBoardFiles::CopyRTFFormatToTB()
                        QStringLiteral("successfully due to unknown reasons."), QString(),
                        QStringLiteral("Please contact the author at ") + ProductInfo::feedbackAddress(),
                        QStringLiteral("with all details of this problem.")}),
-                kOK, messageTitle(" Unknown Error"), false, 1, m_schemeColors, m_view.window());
+                kOK, messageTitle(" Unknown Error"), false, 1, *m_services.messages, m_view.window());
         return false;
     }
 
@@ -355,7 +354,7 @@ void TextBoardFiles::showSizeCorrection(bool tooSmall)
                                QStringLiteral("exceeds the maximum TextBoard font Size of 36."), QString(),
                                appName() + QStringLiteral(" will load this file"),
                                QStringLiteral("with a font size of 36.")};
-    QrvlMsg(messageText(text), kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
+    QrvlMsg(messageText(text), kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
 }
 
 void TextBoardFiles::FileSave_Click()
@@ -378,7 +377,7 @@ void TextBoardFiles::FileSave_Click()
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("The font settings of this file"),
                        QStringLiteral("was changed while loading it."), QStringLiteral("Saving this file will overwrite"),
                        QStringLiteral("it's original font settings."), QString(), QStringLiteral("Save File?")}),
-                kYN, messageTitle(" File Save Warning"), false, 1, m_schemeColors, m_view.window());
+                kYN, messageTitle(" File Save Warning"), false, 1, *m_services.messages, m_view.window());
         if (!globals().gMsgResult)
             return;
     } else {
@@ -421,7 +420,7 @@ void TextBoardFiles::showInvalidFile()
 {
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("The file you selected could not be loaded successfully"),
                    QStringLiteral("It does not seem to be a valid .QUF or .TXT file.")}),
-            kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
+            kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
 }
 
 void TextBoardFiles::showLoadFailure()
@@ -431,7 +430,7 @@ void TextBoardFiles::showLoadFailure()
                    QStringLiteral("being opened is large and the text volume exceeds"),
                    QStringLiteral("the 64 KB memory threshold of the TextBoard."), QString(),
                    QStringLiteral("Try closing ") + appName() + QStringLiteral(" and reloading the file again.")}),
-            kOK, messageTitle(" File Load Error"), false, 1, m_schemeColors, m_view.window());
+            kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
 }
 
 void TextBoardFiles::showSaveFailure(const QString &path, const QString &reason)
@@ -440,5 +439,5 @@ void TextBoardFiles::showSaveFailure(const QString &path, const QString &reason)
     QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The text could not be saved in the file"),
                                          path, QString(), reason, QString(),
                                          QStringLiteral("The file on disk, if there was one, has not been changed.")})),
-            kOK, messageTitle(" File Save Error"), false, 1, m_schemeColors, m_view.window());
+            kOK, messageTitle(" File Save Error"), false, 1, *m_services.messages, m_view.window());
 }

@@ -5,7 +5,6 @@
 
 class ActionCollection;
 class FontListSelection;
-class FontMapColors;
 class TextBoardDocument;
 class TextBoardEdit;
 class TextBoardFont;
@@ -30,7 +29,7 @@ public:
     // `font`, the font list `fonts` and the `toggles`.
     TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view, TextBoardState &state, ActionCollection &commands,
                    const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format,
-                   TextBoardFont &font, FontListSelection &fonts, Toggles &toggles, const FontMapColors &schemeColors,
+                   TextBoardFont &font, FontListSelection &fonts, Toggles &toggles,
                    QObject *parent = nullptr);
 
     // The open dialog's load (File > Load and the "Load" button).
@@ -82,5 +81,4 @@ private:
     TextBoardFont &m_font;
     FontListSelection &m_fontChoice;
     Toggles &m_toggles;
-    const FontMapColors &m_schemeColors;
 };

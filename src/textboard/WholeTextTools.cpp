@@ -20,7 +20,7 @@
 
 WholeTextTools::WholeTextTools(TextBoardDocument &document, TextBoardEdit &view, ActionCollection &commands,
                                const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format,
-                               Toggles &toggles, const FontMapColors &schemeColors, QObject *parent)
+                               Toggles &toggles, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_view(view)
@@ -28,7 +28,6 @@ WholeTextTools::WholeTextTools(TextBoardDocument &document, TextBoardEdit &view,
     , m_cmnDlg(cmnDlg)
     , m_format(format)
     , m_toggles(toggles)
-    , m_schemeColors(schemeColors)
 {
     commands.onTriggered(QStringLiteral("ToolsCopy"), this, &WholeTextTools::ToolsCopy_Click);
     commands.onTriggered(QStringLiteral("ToolsCut"), this, &WholeTextTools::ToolsCut_Click);
@@ -52,7 +51,7 @@ void WholeTextTools::confirmClipboard(const char *boxTitle, const char *done)
     if (!m_toggles.isOn(Toggles::CopyConfirmation))
         return;
     QrvlMsg(QStringLiteral("\r\r\r\r") + QLatin1String(done), QStringLiteral("OK"), messageTitle(boxTitle), true, 1,
-            m_schemeColors, m_view.window());
+            *m_services.messages, m_view.window());
     m_toggles.set(Toggles::CopyConfirmation, !globals().gMsgDontDisplay);
 }
 
@@ -77,7 +76,7 @@ bool WholeTextTools::confirmUnload()
                        QStringLiteral("You will lose these changes by unloading the TextBoard now."), QString(),
                        QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
                        QStringLiteral("• Press No to cancel operation.")}),
-                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, m_schemeColors, m_view.window());
+                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, *m_services.messages, m_view.window());
         return g.gMsgResult;
     }
     if (!m_toggles.isOn(Toggles::OverwriteWarning))
@@ -86,7 +85,7 @@ bool WholeTextTools::confirmUnload()
                    QStringLiteral("You will lose this text by unloading the TextBoard now."), QString(),
                    QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
                    QStringLiteral("• Press No to cancel operation.")}),
-            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, m_schemeColors, m_view.window());
+            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, *m_services.messages, m_view.window());
     m_toggles.set(Toggles::OverwriteWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
 }
@@ -124,5 +123,5 @@ void WholeTextTools::PrintTextBoard()
         return;
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("The TextBoard contents could not be printed."), QString(),
                    QStringLiteral("Please check the printer and try again.")}),
-            QStringLiteral("OK"), messageTitle(" Print Error"), false, 1, m_schemeColors, m_view.window());
+            QStringLiteral("OK"), messageTitle(" Print Error"), false, 1, *m_services.messages, m_view.window());
 }

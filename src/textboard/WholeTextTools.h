@@ -3,7 +3,6 @@
 #include <QObject>
 
 class ActionCollection;
-class FontMapColors;
 class TextBoardDocument;
 class TextBoardEdit;
 class TextBoardFormat;
@@ -23,8 +22,7 @@ public:
     // Runs ToolsCopy, ToolsCut, ToolsClear and ToolsPrint; `format` gives the twin the
     // TextBoard's format for the clipboard and the printer.
     WholeTextTools(TextBoardDocument &document, TextBoardEdit &view, ActionCollection &commands,
-                   const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format, Toggles &toggles,
-                   const FontMapColors &schemeColors, QObject *parent = nullptr);
+                   const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format, Toggles &toggles, QObject *parent = nullptr);
 
     // The whole text on the clipboard: plain text, and RTF in the TextBoard's format.
     void CopyTBToClipboard();
@@ -57,5 +55,4 @@ private:
     CommonDialogProperties &m_cmnDlg;
     TextBoardFormat &m_format;
     Toggles &m_toggles;
-    const FontMapColors &m_schemeColors;
 };

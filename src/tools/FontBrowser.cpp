@@ -53,11 +53,10 @@ QString alphaName(int i)
 
 } // namespace
 
-FontBrowser::FontBrowser(const Services &services, const FontListEntries &fontList, const FontMapColors &schemeColors,
+FontBrowser::FontBrowser(const Services &services, const FontListEntries &fontList,
                          QWidget *parent)
     : QDialog(parent)
     , m_services(services)
-    , m_schemeColors(schemeColors)
     , m_layout(services.display->twipsPerPixelX(), services.display->twipsPerPixelY())
 {
     setObjectName(QStringLiteral("FontBrowser"));
@@ -203,7 +202,7 @@ void FontBrowser::FontListView_ItemClick(QListWidgetItem *item)
             const QSignalBlocker block(m_fontListView);
             m_fontListView->setCurrentItem(shown);
         }
-        showDamagedFont(text, m_schemeColors, this);
+        showDamagedFont(text, *m_services.messages, this);
         return;
     }
     if (text != m_curFont) {
@@ -401,7 +400,7 @@ void FontBrowser::applyMinimumSize()
 
 void FontBrowser::SetFontButton_Click()
 {
-    if (!confirmSetFont(m_curFont, m_schemeColors, this))
+    if (!confirmSetFont(m_curFont, *m_services.messages, this))
         return;
     m_chosen = m_curFont;
     m_curFont.clear();

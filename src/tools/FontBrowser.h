@@ -9,7 +9,6 @@
 #include <optional>
 
 class FlatScrollBar;
-class FontMapColors;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -34,7 +33,7 @@ public:
 
     // The window loads at once: the list from `fontList` (the main window's font list), the
     // sentence from the settings store.
-    FontBrowser(const Services &services, const FontListEntries &fontList, const FontMapColors &schemeColors,
+    FontBrowser(const Services &services, const FontListEntries &fontList,
                 QWidget *parent = nullptr);
 
     // Shows the TextBoard's font: picked in the list, on the sheet, with Set Font disabled. A name
@@ -86,7 +85,6 @@ private:
     void OkButton_Click();
 
     Services m_services;
-    const FontMapColors &m_schemeColors;
     FontBrowserLayout m_layout;
 
     QListWidget *m_fontListView = nullptr;

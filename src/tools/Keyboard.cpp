@@ -74,11 +74,10 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry)
 
 } // namespace
 
-Keyboard::Keyboard(const Services &services, const FontListEntries &fontList, const FontMapColors &schemeColors,
+Keyboard::Keyboard(const Services &services, const FontListEntries &fontList,
                    QWidget *parent)
     : QDialog(parent)
     , m_services(services)
-    , m_schemeColors(schemeColors)
 {
     setObjectName(QStringLiteral("Keyboard"));
     setWindowTitle(QStringLiteral("Keyboard Layout Viewer"));
@@ -237,7 +236,7 @@ void Keyboard::cmbFontName_Click()
     const QString text = m_cmbFontName->currentText();
     if (text == m_kbFontName)
         return;
-    if (refuseDamagedChoice(m_cmbFontName, m_labelFontName, *m_services.fonts, m_schemeColors)) {
+    if (refuseDamagedChoice(m_cmbFontName, m_labelFontName, *m_services.fonts, *m_services.messages)) {
         m_kbFontIndex = m_cmbFontName->currentIndex() + 1;
         return;
     }
@@ -293,12 +292,12 @@ void Keyboard::showInteractionError()
                                      QStringLiteral("the <Shift> key on your keyboard to view the"),
                                      QStringLiteral("uppercase letters of the currently selected font.")}
                              .join(QLatin1Char('\r'));
-    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Interaction Error"), false, 1, m_schemeColors, this);
+    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Interaction Error"), false, 1, *m_services.messages, this);
 }
 
 void Keyboard::cmdSetFont_Click()
 {
-    if (!confirmSetFont(m_kbFontName, m_schemeColors, this))
+    if (!confirmSetFont(m_kbFontName, *m_services.messages, this))
         return;
     m_chosen = m_kbFontName;
     accept();

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class FontMapColors;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,7 +28,7 @@ class Keyboard final : public QDialog
 
 public:
     // The window loads at once: `fontList` fills the font box (the main window's font list).
-    Keyboard(const Services &services, const FontListEntries &fontList, const FontMapColors &schemeColors,
+    Keyboard(const Services &services, const FontListEntries &fontList,
              QWidget *parent = nullptr);
 
     // Shows the TextBoard's font (item `fontIndex` of the font box, from 1) at its size,
@@ -72,7 +71,6 @@ private:
     void showInteractionError();
 
     Services m_services;
-    const FontMapColors &m_schemeColors;
 
     KeyboardPicture *m_picKeyboard = nullptr;
     ExtendedCharPanel *m_picSplChar = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/OptionsDialog.h"
 
 #include "core/GlobalDeclarations.h"
+#include "fontmap/FMColorPalette.h"
 #include "platform/Services.h"
 #include "tools/FontMapSampleRow.h"
 #include "tools/OptionsFontMapTab.h"
@@ -47,23 +48,33 @@ void setTabStop(QWidget *w, bool on)
 
 } // namespace
 
-OptionsDialog::OptionsDialog(const Services &services, FMColorPalette &palette, const FontMapColors &schemeColors,
-                             QWidget *parent)
+OptionsDialog::OptionsDialog(const Services &services, CustomColorState &customColors,
+                             const FontMapColors &schemeColors, QWidget *parent)
     : QDialog(parent)
     , m_settings(*services.registry)
+    , m_customColors(customColors)
     , m_schemeColors(schemeColors)
+    , m_dialog(*services.dialog)
+    , m_messages(*services.messages)
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Default Options"));
     // The form's own font, whatever the desktop's: its controls are laid out for it.
     setFont(DesignFonts::form());
     m_c = buildOptionsControls(this);
-    Form_Load(services, palette);
+    Form_Load(services);
 }
 
 OptionsDialog::~OptionsDialog() = default;
 
-void OptionsDialog::Form_Load(const Services &services, FMColorPalette &palette)
+FMColorPalette &OptionsDialog::palette()
+{
+    if (!m_palette)
+        m_palette = std::make_unique<FMColorPalette>(m_customColors, m_dialog, m_messages, m_schemeColors, this);
+    return *m_palette;
+}
+
+void OptionsDialog::Form_Load(const Services &services)
 {
     // The repairs of the zoomed letter and the sample start are written before anything else.
     const Settings stored = OptionDefaults::open(m_settings);
@@ -71,8 +82,8 @@ void OptionsDialog::Form_Load(const Services &services, FMColorPalette &palette)
     m_samples = std::make_unique<OptionsSamples>(m_c, *services.fonts, *services.codePage);
     m_textBoard = std::make_unique<OptionsTextBoardTab>(m_c, *m_samples, *services.fonts, *services.dialog, m_cmnDlg,
                                                         m_settings, m_schemeColors, this);
-    m_fontMap = std::make_unique<OptionsFontMapTab>(m_c, *m_samples, palette, *services.dialog, m_cmnDlg, m_settings,
-                                                    m_schemeColors);
+    m_fontMap = std::make_unique<OptionsFontMapTab>(m_c, *m_samples, [this]() -> FMColorPalette & { return palette(); },
+                                                    *services.dialog, m_cmnDlg, m_settings, m_messages);
     m_views = std::make_unique<OptionsViewsTab>(m_c, *m_samples);
     connect(m_c.cmdOK, &QPushButton::clicked, this, &OptionsDialog::cmdOK_Click);
     connect(m_c.cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cmdCancel_Click);
@@ -243,7 +254,7 @@ void OptionsDialog::cmdOK_Click()
                             app + QStringLiteral(" default settings."), QString(),
                             QStringLiteral("Press the 'Set' button after making changes.")}
                     .join(cr()),
-                QStringLiteral("OK"), messageTitle(" User input Error"), false, 1, m_schemeColors, this);
+                QStringLiteral("OK"), messageTitle(" User input Error"), false, 1, m_messages, this);
         return;
     }
     SaveOptDefaults(values);
@@ -251,7 +262,7 @@ void OptionsDialog::cmdOK_Click()
                         QStringLiteral("Changes made in ") + app + QStringLiteral(" default settings"),
                         QStringLiteral("will take effect the next time ") + app + QStringLiteral(" starts.")}
                 .join(cr()),
-            QStringLiteral("OK"), messageTitle(" Default Settings Changed"), false, 1, m_schemeColors, this);
+            QStringLiteral("OK"), messageTitle(" Default Settings Changed"), false, 1, m_messages, this);
     accept();
 }
 

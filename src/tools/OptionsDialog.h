@@ -10,8 +10,11 @@
 
 #include <memory>
 
+class CommonDialog;
+class CustomColorState;
 class FMColorPalette;
 class FontMapColors;
+class Messages;
 class OptionsFontMapTab;
 class OptionsSamples;
 class OptionsTextBoardTab;
@@ -32,8 +35,9 @@ class OptionsDialog final : public QDialog
 
 public:
     // Loads the dialog (repairing a stored zoomed letter or sample start that is out of range
-    // first). `palette` is the program's FontMap colour palette.
-    OptionsDialog(const Services &services, FMColorPalette &palette, const FontMapColors &schemeColors,
+    // first). `customColors` are the program's, which the FontMap colour buttons' palette
+    // shows and edits; `schemeColors` colour the pickers under the colour scheme.
+    OptionsDialog(const Services &services, CustomColorState &customColors, const FontMapColors &schemeColors,
                   QWidget *parent = nullptr);
     ~OptionsDialog() override;
 
@@ -46,7 +50,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Load(const Services &services, FMColorPalette &palette);
+    void Form_Load(const Services &services);
+    // The FontMap colour palette of the colour buttons, made when first shown.
+    FMColorPalette &palette();
     void LoadOptDefaults(const Settings &stored);
     void SetupOptToolTips();
     void SSTabOption_Click();
@@ -60,7 +66,11 @@ private:
     QList<QList<QWidget *>> tabStops(int tab) const;
 
     SettingsAccess m_settings;
+    CustomColorState &m_customColors;
     const FontMapColors &m_schemeColors;
+    CommonDialog &m_dialog;
+    Messages &m_messages;
+    std::unique_ptr<FMColorPalette> m_palette;
     CommonDialogProperties m_cmnDlg;  // CmnDlg: the font dialog and the open dialog
     OptionsControls m_c;
     std::unique_ptr<OptionsSamples> m_samples;

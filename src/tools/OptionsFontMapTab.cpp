@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 // The two colour buttons, one family.
@@ -38,17 +40,18 @@ QString text(const char *t)
 
 } // namespace
 
-OptionsFontMapTab::OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples, FMColorPalette &palette,
+OptionsFontMapTab::OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples,
+                                     std::function<FMColorPalette &()> palette,
                                      CommonDialog &dialog, CommonDialogProperties &cmnDlg, SettingsAccess &settings,
-                                     const FontMapColors &schemeColors, QObject *parent)
+                                     Messages &messages, QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_samples(samples)
-    , m_palette(palette)
+    , m_palette(std::move(palette))
     , m_dialog(dialog)
     , m_cmnDlg(cmnDlg)
     , m_settings(settings)
-    , m_schemeColors(schemeColors)
+    , m_messages(messages)
 {
     connect(m_c.ChgFMFColor, &QPushButton::clicked, this, &OptionsFontMapTab::ChgFMFColor_Click);
     connect(m_c.ChgFMBColor, &QPushButton::clicked, this, &OptionsFontMapTab::ChgFMBColor_Click);
@@ -114,7 +117,7 @@ void OptionsFontMapTab::changeColor(Which which)
 {
     const ColorMember &member = kMembers[which];
     const std::optional<FontMapColors::Choice> choice =
-        pickPaletteColor(m_palette, m_colors[which], text(member.caption), false);
+        pickPaletteColor(m_palette(), m_colors[which], text(member.caption), false);
     if (!choice)
         return;
     m_colors[which] = *choice;
@@ -156,7 +159,7 @@ void OptionsFontMapTab::ocmdInitMap_Click()
     if (StartupMap::alreadySpecified(d.FileName, m_initMapPath)) {
         const QString cr(QLatin1Char('\r'));
         QrvlMsg(cr + cr + cr + m_c.olblInitMap->text() + cr + cr + QStringLiteral("This Custom Map is already specified."),
-                QStringLiteral("OK"), messageTitle(" Custom Map Selection Error"), false, 1, m_schemeColors, m_c.olblInitMap->window());
+                QStringLiteral("OK"), messageTitle(" Custom Map Selection Error"), false, 1, m_messages, m_c.olblInitMap->window());
         return;
     }
     showInitMap(d.FileName);

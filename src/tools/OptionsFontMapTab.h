@@ -5,9 +5,11 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class CommonDialog;
 class FMColorPalette;
-class FontMapColors;
+class Messages;
 class OptionsSamples;
 class QLabel;
 class SettingsAccess;
@@ -24,11 +26,11 @@ class OptionsFontMapTab final : public QObject
     Q_DISABLE_COPY_MOVE(OptionsFontMapTab)
 
 public:
-    // `palette` is the program's FontMap colour palette; the open dialog is `cmnDlg` shown by
-    // `dialog`.
-    OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples, FMColorPalette &palette,
+    // `palette` gives the FontMap colour palette the colour buttons show; the open dialog is
+    // `cmnDlg` shown by `dialog`.
+    OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples, std::function<FMColorPalette &()> palette,
                       CommonDialog &dialog, CommonDialogProperties &cmnDlg, SettingsAccess &settings,
-                      const FontMapColors &schemeColors, QObject *parent = nullptr);
+                      Messages &messages, QObject *parent = nullptr);
 
     void load(const Settings &stored);
     // The tab's values as Set would save them.
@@ -48,11 +50,11 @@ private:
 
     OptionsControls &m_c;
     OptionsSamples &m_samples;
-    FMColorPalette &m_palette;
+    std::function<FMColorPalette &()> m_palette;
     CommonDialog &m_dialog;
     CommonDialogProperties &m_cmnDlg;
     SettingsAccess &m_settings;
-    const FontMapColors &m_schemeColors;
+    Messages &m_messages;
     FontMapColors::Choice m_colors[2];
     QString m_initMapPath;   // the start-up map's full path (the label's tag); empty: none chosen
     QString m_initMapFolder; // InitMapFolder: where Browse starts

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-bool confirmSetFont(const QString &fontName, const FontMapColors &schemeColors, QWidget *window)
+bool confirmSetFont(const QString &fontName, Messages &messages, QWidget *window)
 {
     const GlobalDeclarations &g = globals();
     const QString text = QStringList{QString(),
@@ -18,6 +18,6 @@ bool confirmSetFont(const QString &fontName, const FontMapColors &schemeColors, 
                                      QStringLiteral("\u2022 Press No to cancel operation.")}
                              .join(QLatin1Char('\r'));
     QrvlMsg(text, QStringLiteral("YN"), QStringLiteral("Set ") + g.gAppName + QStringLiteral(" Font"), false, 1,
-            schemeColors, window);
+            messages, window);
     return g.gMsgResult;
 }

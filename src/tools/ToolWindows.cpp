@@ -9,14 +9,13 @@
 #include "widgets/ModalDialog.h"
 
 ToolWindows::ToolWindows(ActionCollection &commands, const Services &services, TextBoardFont &font,
-                         FontChoice &choice, TextBoardFormat &format, const FontMapColors &schemeColors,
+                         FontChoice &choice, TextBoardFormat &format,
                          QWidget *window)
     : QObject(window)
     , m_services(services)
     , m_font(font)
     , m_choice(choice)
     , m_format(format)
-    , m_schemeColors(schemeColors)
     , m_window(window)
 {
     commands.onTriggered(QStringLiteral("ToolsKB"), this, &ToolWindows::ToolsKB_Click);
@@ -25,7 +24,7 @@ ToolWindows::ToolWindows(ActionCollection &commands, const Services &services, T
 
 void ToolWindows::ToolsKB_Click()
 {
-    Keyboard keyboard(m_services, m_choice.fontListEntries(), m_schemeColors, m_window);
+    Keyboard keyboard(m_services, m_choice.fontListEntries(), m_window);
     keyboard.SetupKeyboard(m_choice.fontIndex(), m_font.name(), m_font.size());
     execModal(keyboard);
     takeFont(keyboard.chosenFontName());
@@ -33,7 +32,7 @@ void ToolWindows::ToolsKB_Click()
 
 void ToolWindows::ToolsFB_Click()
 {
-    FontBrowser browser(m_services, m_choice.fontListEntries(), m_schemeColors, m_window);
+    FontBrowser browser(m_services, m_choice.fontListEntries(), m_window);
     browser.FontNameXchg(m_choice.fontIndex(), m_choice.chosenName());
     // Where even its least size does not fit, its buttons stay on the screen.
     execModal(browser, ScreenFit::Keep::BottomRight);

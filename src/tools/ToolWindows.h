@@ -8,7 +8,6 @@
 
 class ActionCollection;
 class FontChoice;
-class FontMapColors;
 class QWidget;
 class TextBoardFont;
 class TextBoardFormat;
@@ -24,7 +23,7 @@ class ToolWindows final : public QObject
 
 public:
     ToolWindows(ActionCollection &commands, const Services &services, TextBoardFont &font, FontChoice &choice,
-                TextBoardFormat &format, const FontMapColors &schemeColors, QWidget *window);
+                TextBoardFormat &format, QWidget *window);
 
     void ToolsKB_Click();
     void ToolsFB_Click();
@@ -36,6 +35,5 @@ private:
     TextBoardFont &m_font;
     FontChoice &m_choice;
     TextBoardFormat &m_format;
-    const FontMapColors &m_schemeColors;
     QWidget *m_window;
 };

@@ -6,16 +6,16 @@
 
 #include <QComboBox>
 
-void showDamagedFont(const QString &family, const FontMapColors &schemeColors, QWidget *window)
+void showDamagedFont(const QString &family, Messages &messages, QWidget *window)
 {
     QrvlMsgOK({QString(), QString(), QStringLiteral("Font: ") + family,
                QStringLiteral("This font is damaged and cannot be shown."), QString(),
                globals().gAppName + QStringLiteral(" leaves it out of its font lists.")},
-              messageTitle(" Font Error"), schemeColors, window);
+              messageTitle(" Font Error"), messages, window);
 }
 
 bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog &fonts,
-                         const FontMapColors &schemeColors)
+                         Messages &messages)
 {
     const QString family = box->currentText();
     if (!fonts.isDamaged(family))
@@ -24,6 +24,6 @@ bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog
     if (const int at = box->findText(family, exactly); at >= 0)
         box->removeItem(at);
     box->setCurrentIndex(box->findText(shown, exactly));
-    showDamagedFont(family, schemeColors, box->window());
+    showDamagedFont(family, messages, box->window());
     return true;
 }

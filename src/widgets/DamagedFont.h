@@ -3,7 +3,7 @@
 #include <QString>
 
 class FontCatalog;
-class FontMapColors;
+class Messages;
 class QComboBox;
 class QWidget;
 
@@ -11,9 +11,9 @@ class QWidget;
 // and goes back to the font it showed before.
 
 // The message that a font is damaged and left out of the font lists, over `window`.
-void showDamagedFont(const QString &family, const FontMapColors &schemeColors, QWidget *window);
+void showDamagedFont(const QString &family, Messages &messages, QWidget *window);
 
 // When the face chosen in a font box is damaged: says so, takes it out of the box (if it is
 // still there), selects the face `shown` again and returns true.
 bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog &fonts,
-                         const FontMapColors &schemeColors);
+                         Messages &messages);

@@ -1,9 +1,8 @@
 #include "widgets/Message.h"
 
-#include "widgets/ModalDialog.h"
-
 #include "core/GlobalDeclarations.h"
 #include "rules/fonts/FontMapColors.h"
+#include "platform/Messages.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/Twips.h"
@@ -185,18 +184,14 @@ void Message::DisplayAgainCheck_Click()
 }
 
 void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
-             int FocusButton, const FontMapColors &schemeColors, QWidget *window)
+             int FocusButton, Messages &messages, QWidget *window)
 {
-    // A window not shown yet (the main window while it starts) has nothing to be over: the
-    // box then stands alone in the middle of the screen, not over the place the window will have.
-    Message box(schemeColors, window && window->isVisible() ? window : nullptr);
-    box.setup(Msg, Buttons, Title, ShowDontDisplay, FocusButton);
-    execModal(box);
+    messages.show({Msg, Buttons, Title, ShowDontDisplay, FocusButton}, window);
 }
 
-void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors, QWidget *window)
+void QrvlMsgOK(const QStringList &lines, const QString &Title, Messages &messages, QWidget *window)
 {
-    QrvlMsg(messageText(lines), QStringLiteral("OK"), Title, false, 1, schemeColors, window);
+    QrvlMsg(messageText(lines), QStringLiteral("OK"), Title, false, 1, messages, window);
 }
 
 QStringList fitMessageLines(QStringList lines)

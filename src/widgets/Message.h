@@ -8,13 +8,15 @@
 #include <utility>
 
 class FontMapColors;
+class Messages;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 
 // The program's own modal message box. Every message of the system goes through
-// QrvlMsg; the answer comes back in globals().gMsgResult and gMsgDontDisplay. Under the
-// colour scheme its text shows in the colours of the FontMap it is given.
+// QrvlMsg and the messages service; the answer comes back in globals().gMsgResult and
+// gMsgDontDisplay. Under the colour scheme its text shows in the colours of the FontMap it
+// is given.
 class Message final : public QDialog
 {
     Q_OBJECT
@@ -43,15 +45,14 @@ private:
     QPushButton *m_focusButton = nullptr;
 };
 
-// `schemeColors`: the main window's FontMap colours (a fresh FontMapColors holds the designed
-// ones, for a message before or without a main window). `window`: the window the message comes
-// from, which the box is modal over and placed on while it is shown; named by the caller, since
-// the desktop may call no window active (Wayland) or another one.
+// Shows a message through `messages` (the program's: Services::messages). `window`: the
+// window the message comes from, which the box is modal over and placed on while it is shown;
+// named by the caller, since the desktop may call no window active (Wayland) or another one.
 void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
-             int FocusButton, const FontMapColors &schemeColors, QWidget *window);
+             int FocusButton, Messages &messages, QWidget *window);
 // The plain report: an "OK" box without the "Do not display again" box, its lines joined by
 // carriage returns.
-void QrvlMsgOK(const QStringList &lines, const QString &Title, const FontMapColors &schemeColors, QWidget *window);
+void QrvlMsgOK(const QStringList &lines, const QString &Title, Messages &messages, QWidget *window);
 
 // The lines, with the longest one cut when the whole message would not show in the box (a
 // path built of thousands of command-line arguments): the cut line ends in "…" and the

@@ -269,7 +269,7 @@ void TestAccessibility::everyControlHasAName()
         });
         if (command == QLatin1String("message"))
             QrvlMsg(QStringLiteral("\r\rDo you want to go on?"), QStringLiteral("YN"), QStringLiteral("Quorvil Question"),
-                    true, 1, f.window().fontMapColors(), &f.window());
+                    true, 1, *f.window().services().messages, &f.window());
         else
             f.window().runCommand(command);
     }
@@ -398,7 +398,7 @@ void TestAccessibility::templateCells()
 void TestAccessibility::keyboardKeys()
 {
     ToolsFixture f;
-    Keyboard kb(f.services(), f.fontList(), f.fontMapColors);
+    Keyboard kb(f.services(), f.fontList());
     kb.SetupKeyboard(f.indexOf(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"), 12);
     kb.show();
     QAccessibleInterface *keys = accessible(kb.keyboardPicture());

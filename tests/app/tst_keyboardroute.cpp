@@ -432,7 +432,7 @@ void TestKeyboardRoute::editorListNamesBlanks()
 void TestKeyboardRoute::specialCharactersByKeyboard()
 {
     ToolsFixture f;
-    Keyboard kb(f.services(), f.fontList(), f.fontMapColors);
+    Keyboard kb(f.services(), f.fontList());
     kb.SetupKeyboard(f.indexOf(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"), 12);
     QVERIFY(activate(&kb));
     auto *box = kb.findChild<QCheckBox *>(QStringLiteral("chkSplChar"));

@@ -16,6 +16,7 @@
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
 #include "widgets/MainMenu.h"
+#include "widgets/MessageBoxService.h"
 #include "widgets/ToolBar.h"
 
 #include <QDir>
@@ -478,7 +479,8 @@ void TestCustomMapCommands::symbolFontCaptions()
     FakeCommonDialog dialog;
     CommonDialogProperties cmnDlg;
     const FontMapColors designed;
-    CustomMapFiles files(slot, dialog, cmnDlg, designed);
+    MessageBoxService messages(designed);
+    CustomMapFiles files(slot, dialog, cmnDlg, messages);
     CustomMapLoader loader(grid, state, map, files);
     const QString path = writeMap(*m_dir, QStringLiteral("Symbols.qcm"));
     state.setCFMOpenPath(path);

@@ -10,6 +10,7 @@
 #include "rules/fonts/FontMapColors.h"
 #include "platform/QcmFile.h"
 #include "platform/fakes/FakeCommonDialog.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ private:
     FakeCommonDialog m_dialog;
     CommonDialogProperties m_cmnDlg;
     const FontMapColors m_colors;
+    MessageBoxService m_messages{m_colors};
 };
 
 void TestCustomMapFiles::init()
@@ -65,7 +67,7 @@ void TestCustomMapFiles::init()
 
 void TestCustomMapFiles::writtenMapReadsBack()
 {
-    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_colors);
+    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_messages);
     const QString path = m_dir->filePath(QStringLiteral("Accents.QCM"));
     MessageDriver driver;
 
@@ -93,7 +95,7 @@ void TestCustomMapFiles::unreadableFilesAreRefused_data()
 void TestCustomMapFiles::unreadableFilesAreRefused()
 {
     QFETCH(QByteArray, bytes);
-    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_colors);
+    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_messages);
     const QString good = m_dir->filePath(QStringLiteral("Good.QCM"));
     QVERIFY(files.write(good, someCells(), nullptr));
     const QString path = m_dir->filePath(QStringLiteral("Bad.QCM"));
@@ -114,7 +116,7 @@ void TestCustomMapFiles::unreadableFilesAreRefused()
 
 void TestCustomMapFiles::failedSaveKeepsTheOldFile()
 {
-    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_colors);
+    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_messages);
     const QString path = m_dir->filePath(QStringLiteral("Kept.QCM"));
     QVERIFY(files.write(path, someCells(), nullptr));
     const QByteArray before = contentsOf(path);
@@ -133,7 +135,7 @@ void TestCustomMapFiles::failedSaveKeepsTheOldFile()
 
 void TestCustomMapFiles::dialogs()
 {
-    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_colors);
+    CustomMapFiles files(m_slot, m_dialog, m_cmnDlg, m_messages);
     const QString chosen = m_dir->filePath(QStringLiteral("Chosen.QCM"));
     m_dialog.cancel();
     m_dialog.confirm([&](CommonDialogProperties &d) { d.FileName = chosen; });

@@ -5,11 +5,13 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fonts/FontMapColors.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
+#include "widgets/MessageBoxService.h"
 #include "widgets/Twips.h"
 
 #include <QLabel>
@@ -33,6 +35,8 @@ struct Palette
     FakeCommonDialog dialog;
     // The colours of the main window's FontMap; at first the designed ones.
     FontMapColors mapColors;
+    MessageBoxService messages{mapColors};
+    std::unique_ptr<CustomColorState> customColors;
     std::unique_ptr<FMColorPalette> form;
 
     Palette()
@@ -45,7 +49,10 @@ struct Palette
 
     FMColorPalette &load()
     {
-        form = std::make_unique<FMColorPalette>(store, dialog, mapColors);
+        form.reset();
+        // As at a start: the custom colours are read from the store afresh.
+        customColors = std::make_unique<CustomColorState>(store);
+        form = std::make_unique<FMColorPalette>(*customColors, dialog, messages, mapColors);
         return *form;
     }
 

@@ -393,8 +393,7 @@ void TestFontChoice::enumerationStopsAtTheCountLimit()
     Services services;
     services.fonts = &catalog;
     TextBoardFont font;
-    FontMapColors colors;
-    FontChoice choice(c, state.fontMap, services, font, colors);
+    FontChoice choice(c, state.fontMap, services, font);
     const GlobalDeclarations fresh;
 
     choice.LoadFonts();

@@ -5,10 +5,12 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "platform/PlatformSetup.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
 #include "textboard/TBColorPicker.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QApplication>
 
@@ -34,7 +36,9 @@ int main(int argc, char **argv)
     SettingsAccess settings(store);
     CustomColors::save(settings, CustomColors::defaults());
     FakeCommonDialog dialog;
-    FMColorPalette palette(store, dialog, designed);
+    MessageBoxService messages(designed);
+    CustomColorState customColors(store);
+    FMColorPalette palette(customColors, dialog, messages, designed);
     const int tab = args.value(2, QStringLiteral("1")).toInt();
     const int indexes[] = {26, 8, 10};
     g.gPaletteRef = tab;

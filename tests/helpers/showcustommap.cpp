@@ -10,6 +10,7 @@
 #include "platform/FontCatalog.h"
 #include "platform/ProductionServices.h"
 #include "platform/QcmFile.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,7 +33,10 @@ int main(int argc, char **argv)
     const int listSize = app.arguments().value(5, QStringLiteral("0")).toInt();
 
     ProductionServices production;
-    const Services &services = production.services();
+    const FontMapColors designed;
+    MessageBoxService messages(designed);
+    Services services = production.services();
+    services.messages = &messages;
     const FontListEntries entries = enumerateFonts(*services.fonts);
     int index = 1;
     for (int i = 0; i < entries.size(); ++i) {
@@ -41,8 +45,7 @@ int main(int argc, char **argv)
     }
 
     CustomMapFileSlot slot;
-    const FontMapColors designed;
-    CustomMap editor(services, slot, entries, TestEnvironment::documentsDir(), designed);
+    CustomMap editor(services, slot, entries, TestEnvironment::documentsDir());
     editor.SetupNewCFMap(index, family, 14);
     editor.show();
     QTimer::singleShot(200, [&] {

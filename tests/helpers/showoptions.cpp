@@ -4,8 +4,9 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
-#include "fontmap/FMColorPalette.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fontmap/CustomColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FontSubstitute.h"
 #include "platform/FtCodePage.h"
@@ -15,6 +16,7 @@
 #include "platform/fakes/MemoryRegistry.h"
 #include "tools/OptionsDialog.h"
 #include "rules/tools/OptionDefaults.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -47,8 +49,10 @@ int main(int argc, char **argv)
     services.codePage = &codePage;
     services.dialog = &dialog;
     const FontMapColors designed;
-    FMColorPalette palette(store, dialog, designed);
-    OptionsDialog options(services, palette, designed);
+    MessageBoxService messages(designed);
+    services.messages = &messages;
+    CustomColorState customColors(store);
+    OptionsDialog options(services, customColors, designed);
     options.findChild<QTabWidget *>(QStringLiteral("SSTabOption"))
         ->setCurrentIndex(app.arguments().value(1, QStringLiteral("0")).toInt());
     options.exec();

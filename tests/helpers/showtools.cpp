@@ -10,6 +10,7 @@
 #include "platform/ProductionServices.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,9 +26,11 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     globals().gAppName = ProductInfo::appName();
     ProductionServices production;
-    const Services &services = production.services();
-    const FontListEntries entries = enumerateFonts(*services.fonts);
     const FontMapColors designed;
+    MessageBoxService messages(designed);
+    Services services = production.services();
+    services.messages = &messages;
+    const FontListEntries entries = enumerateFonts(*services.fonts);
     const QStringList args = app.arguments();
     const QString font = args.value(2, QStringLiteral("DejaVu Sans"));
     int index = 1;
@@ -37,12 +40,12 @@ int main(int argc, char **argv)
     }
 
     if (args.value(1) == QLatin1String("fontbrowser")) {
-        FontBrowser browser(services, entries, designed);
+        FontBrowser browser(services, entries);
         browser.FontNameXchg(index, font);
         browser.move(20, 20);
         return browser.exec();
     }
-    Keyboard keyboard(services, entries, designed);
+    Keyboard keyboard(services, entries);
     keyboard.SetupKeyboard(index, font, args.value(4, QStringLiteral("20")).toInt());
     keyboard.move(20, 20);
     const QString mode = args.value(3);

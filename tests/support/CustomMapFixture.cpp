@@ -24,13 +24,14 @@ Services CustomMapFixture::services()
     s.fonts = &fonts;
     s.codePage = &codePage;
     s.dialog = &dialog;
+    s.messages = &messages;
     return s;
 }
 
 CustomMap &CustomMapFixture::create(const QString &saveFolder)
 {
     m_editor.reset();
-    m_editor = std::make_unique<CustomMap>(services(), slot, fontEntries, saveFolder, fontMapColors);
+    m_editor = std::make_unique<CustomMap>(services(), slot, fontEntries, saveFolder);
     return *m_editor;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QStringList>
 
@@ -51,6 +52,7 @@ public:
     FontListEntries fontEntries;
     // The FontMap colours the main window hands in; here the designed ones.
     FontMapColors fontMapColors;
+    MessageBoxService messages{fontMapColors};
 
     Services services();
 

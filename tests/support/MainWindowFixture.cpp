@@ -59,6 +59,7 @@ Services MainWindowFixture::services()
     s.codePage = m_fonts == Fonts::Fake ? static_cast<CodePage *>(&fakeCodePage) : &codePage;
     s.dialog = dialogService ? dialogService : &dialog;
     s.keyboardLocks = &keyboardLocks;
+    s.messages = messagesService;
     return s;
 }
 

@@ -66,6 +66,8 @@ public:
     CommonDialog *dialogService = nullptr;
     // Likewise for the screen (Qt's own, which follows the platform's screens).
     DisplayService *displayService = nullptr;
+    // Messages answered by a stand-in (FakeMessages, say); none: the window's own boxes.
+    Messages *messagesService = nullptr;
 
     Services services();
 

@@ -54,6 +54,7 @@ Services ToolsFixture::services()
     s.registry = &registry;
     s.fonts = m_catalog.get();
     s.codePage = m_codePage.get();
+    s.messages = &messages;
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/fakes/FakeDisplay.h"
 #include "platform/fakes/FakeFontCatalog.h"
 #include "platform/fakes/MemoryRegistry.h"
+#include "widgets/MessageBoxService.h"
 
 #include <QList>
 
@@ -39,6 +40,7 @@ public:
     MemoryRegistry registry;
     // The FontMap colours the main window hands in; here the designed ones.
     FontMapColors fontMapColors;
+    MessageBoxService messages{fontMapColors};
 
 private:
     void enumerate();

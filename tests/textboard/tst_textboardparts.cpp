@@ -29,6 +29,7 @@
 #include "rules/textboard/TextBoardState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
+#include "widgets/MessageBoxService.h"
 #include "widgets/ToolBar.h"
 
 #include <QCheckBox>
@@ -69,6 +70,7 @@ struct Board
     ActionCollection commands;
     TextBoardState state;
     FontMapColors colors;
+    MessageBoxService messages{colors};
 };
 
 // The counters and the Edit bar that editing keeps up to date.
@@ -169,6 +171,7 @@ struct FormatPart
         font.setName(QStringLiteral("DejaVu Sans"));
         font.setSize(size);
         format.ApplyTBFont();
+        s.services.messages = &b.messages;
         for (Toggles::Option option : {Toggles::CopyConfirmation, Toggles::OverwriteWarning,
                                        Toggles::LoadTxtWithDefaults})
             toggles.set(option, false);
@@ -186,7 +189,7 @@ struct FormatPart
 // The whole-text tools beside the format part.
 struct WholeTextPart : FormatPart
 {
-    WholeTextTools whole{b.document, b.view, b.commands, s.services, s.cmnDlg, format, toggles, b.colors};
+    WholeTextTools whole{b.document, b.view, b.commands, s.services, s.cmnDlg, format, toggles};
 };
 
 // A font list of the faces a test names, which remembers what the files asked of it.
@@ -220,7 +223,7 @@ struct FilesPart : FormatPart
 {
     FakeFontList fontList{{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}};
     TextBoardFiles files{b.document, b.view,     b.state,  b.commands, s.services, s.cmnDlg,
-                         format,     font,       fontList, toggles,    b.colors};
+                         format,     font,       fontList, toggles};
 };
 
 } // namespace
@@ -246,7 +249,7 @@ void TestTextBoardParts::editingFollowsTheDocument()
     Board b;
     EditingControls controls(b.commands);
     FakeClipboard clipboard;
-    TextBoardEditing editing(b.document, b.view, controls, b.state, b.commands, clipboard, b.colors);
+    TextBoardEditing editing(b.document, b.view, controls, b.state, b.commands, clipboard, b.messages);
     QSignalSpy emptied(&editing, &TextBoardEditing::boardEmptied);
 
     // An empty board: nothing to save, find, cut or copy.
@@ -282,7 +285,7 @@ void TestTextBoardParts::editingCutsCopiesAndPastes()
     Board b;
     EditingControls controls(b.commands);
     FakeClipboard clipboard;
-    TextBoardEditing editing(b.document, b.view, controls, b.state, b.commands, clipboard, b.colors);
+    TextBoardEditing editing(b.document, b.view, controls, b.state, b.commands, clipboard, b.messages);
 
     b.document.setText(QStringLiteral("alpha beta"));
     b.view.select(0, 5);
@@ -312,7 +315,7 @@ void TestTextBoardParts::findSelectsTheNextHit()
 {
     Board b;
     FindBar bar(&b.window);
-    FindCommands find(b.document, b.view, bar, b.state, b.commands, b.colors);
+    FindCommands find(b.document, b.view, bar, b.state, b.commands, b.messages);
     QSignalSpy shown(&find, &FindCommands::frameShown);
     b.document.setText(QStringLiteral("Alpha beta\r\nalpha gamma alphabet"));
 

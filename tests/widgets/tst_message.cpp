@@ -4,6 +4,7 @@
 
 #include "core/GlobalDeclarations.h"
 #include "widgets/Message.h"
+#include "widgets/MessageBoxService.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@ private:
     std::optional<GlobalDeclarations> m_program;
     // The FontMap colours of a main window that shows its designed ones.
     const FontMapColors m_colors;
+    MessageBoxService m_messages{m_colors};
 };
 
 void TestMessage::init()
@@ -81,7 +83,7 @@ void TestMessage::buttonSets()
 
     MessageDriver driver;
     driver.ok();
-    QrvlMsg(QStringLiteral("\r\r\rLine one\rLine two"), buttons, QStringLiteral("Quorvil Test"), showBox, focus, m_colors, nullptr);
+    QrvlMsg(QStringLiteral("\r\r\rLine one\rLine two"), buttons, QStringLiteral("Quorvil Test"), showBox, focus, m_messages, nullptr);
     QCOMPARE(driver.count(), 1);
     COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Test"), QStringLiteral("\r\r\rLine one\rLine two"));
     QCOMPARE(driver.last().buttons, captions);
@@ -128,7 +130,7 @@ void TestMessage::answers()
         driver.typeKey(key);
     else
         driver.answer(MessageDriver::Action(action), tick);
-    QrvlMsg(QStringLiteral("text"), buttons, QStringLiteral("title"), true, 1, m_colors, nullptr);
+    QrvlMsg(QStringLiteral("text"), buttons, QStringLiteral("title"), true, 1, m_messages, nullptr);
     QCOMPARE(driver.count(), 1);
     QCOMPARE(driver.last().closed, closed);
     QCOMPARE(globals().gMsgResult, result);
@@ -139,13 +141,13 @@ void TestMessage::twoBoxesStartReset()
 {
     MessageDriver driver;
     driver.yes(true);
-    QrvlMsg(QStringLiteral("first"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_colors, nullptr);
+    QrvlMsg(QStringLiteral("first"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_messages, nullptr);
     QVERIFY(globals().gMsgResult);
     QVERIFY(globals().gMsgDontDisplay);
 
     // The second box starts unticked with the results reset, whatever the first left.
     driver.answer(MessageDriver::Action::CloseBox);
-    QrvlMsg(QStringLiteral("second"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_colors, nullptr);
+    QrvlMsg(QStringLiteral("second"), QStringLiteral("YN"), QStringLiteral("t"), true, 1, m_messages, nullptr);
     QVERIFY(!globals().gMsgResult);
     QVERIFY(!globals().gMsgDontDisplay);
     QCOMPARE(driver.unexpected(), 0);
@@ -156,17 +158,18 @@ void TestMessage::colorScheme()
     FontMapColors colors;
     colors.setColors({rgbColor(255, 255, 255), 0, 47, QStringLiteral("White")},
                      {rgbColor(0, 0, 0), 0, 0, QStringLiteral("Black")});
+    MessageBoxService messages(colors);
     MessageDriver driver;
 
     globals().gColorScheme = true;
     driver.ok();
-    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, colors, nullptr);
+    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, messages, nullptr);
     QCOMPARE(driver.last().textColor, QColor(Qt::white));
     QCOMPARE(driver.last().backColor, QColor(Qt::black));
 
     globals().gColorScheme = false;
     driver.ok();
-    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, colors, nullptr);
+    QrvlMsg(QStringLiteral("x"), QStringLiteral("OK"), QStringLiteral("t"), false, 1, messages, nullptr);
     QVERIFY(driver.last().textColor != QColor(Qt::white) || driver.last().backColor != QColor(Qt::black));
 }
 

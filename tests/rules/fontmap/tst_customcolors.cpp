@@ -1,10 +1,12 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "rules/fontmap/CustomColors.h"
 #include "rules/fontmap/PaletteCells.h"
 #include "platform/fakes/MemoryRegistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void saveWritesEveryValueWithItsType();
     void roundTrip();
     void missingValueReadsBlack();
+    void stateReadsOnceAndSavesAsBefore();
+    void stateSignalsChanges();
     void paletteCells();
 
 private:
@@ -122,6 +126,67 @@ void TestCustomColors::missingValueReadsBlack()
     QCOMPARE(set[6].label, CustomColors::defaults()[6].label);
     QCOMPARE(set[8].label, QString());
     QVERIFY(CustomColors::changedFromDefaults(set));
+}
+
+// The program's custom colours are read once, held while it runs, and saved under the same
+// keys, names and types as the palette always wrote them.
+void TestCustomColors::stateReadsOnceAndSavesAsBefore()
+{
+    MemoryRegistry store;
+    seed(store);
+    SettingsAccess settings(store);
+    settings.write(QStringLiteral("CustomColors"), QStringLiteral("1"), rgbColor(1, 2, 3));
+    settings.write(QStringLiteral("CustomLabels"), QStringLiteral("1"), QStringLiteral("Mine"));
+    store.deleteValue(kColors, QStringLiteral("7"));
+    CustomColorSet stored = CustomColors::defaults();
+    stored[0] = {rgbColor(1, 2, 3), QStringLiteral("Mine")};
+    stored[6].color = 0;
+
+    CustomColorState state(store);
+    QVERIFY(!state.isLoaded());
+    state.load();
+    QVERIFY(state.isLoaded());
+    QCOMPARE(state.colors(), stored);
+
+    // What is held stays, whatever the store says later, until it is saved.
+    settings.write(QStringLiteral("CustomLabels"), QStringLiteral("2"), QStringLiteral("Elsewhere"));
+    state.load();
+    QCOMPARE(state.colors(), stored);
+    CustomColorSet edited = stored;
+    edited[1].label = QStringLiteral("Edited");
+    state.setColors(edited);
+    QCOMPARE(CustomColors::read(settings)[1].label, QStringLiteral("Elsewhere"));
+
+    state.save();
+    MemoryRegistry expected;
+    seed(expected);
+    SettingsAccess expectedSettings(expected);
+    CustomColors::save(expectedSettings, edited);
+    for (int i = 1; i <= 40; ++i) {
+        const QString name = QString::number(i);
+        QCOMPARE(store.value(kColors, name), expected.value(kColors, name));
+        QCOMPARE(store.value(kLabels, name), expected.value(kLabels, name));
+    }
+    CustomColorState nextStart(store);
+    nextStart.load();
+    QCOMPARE(nextStart.colors(), edited);
+}
+
+void TestCustomColors::stateSignalsChanges()
+{
+    MemoryRegistry store;
+    seed(store);
+    CustomColorState state(store);
+    QSignalSpy changed(&state, &CustomColorState::colorsChanged);
+    state.load();
+    QCOMPARE(changed.count(), 1);
+    state.setColors(CustomColors::defaults());
+    QCOMPARE(changed.count(), 1);
+    CustomColorSet set = CustomColors::defaults();
+    set[39].color = rgbColor(0, 0, 1);
+    state.setColors(set);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(state.colors(), set);
 }
 
 void TestCustomColors::paletteCells()
