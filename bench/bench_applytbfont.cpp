@@ -52,7 +52,8 @@ void BenchApplyTBFont::applyTBFont()
     QVERIFY(first >= 0 && second >= 0);
     TextBoardFormat &format = f.window().textBoardFormat();
     int round = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         c.FontNameCombo->setCurrentIndex(round++ % 2 ? first : second);
         format.ApplyTBFont();
         if (repaint) {

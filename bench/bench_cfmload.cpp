@@ -6,11 +6,11 @@
 #include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fontmap/CurrentCustomMap.h"
-#include "rules/fonts/FontMapColors.h"
-#include "rules/fontmap/FontMapState.h"
-#include "rules/fonts/QcmFormat.h"
 #include "platform/QcmFile.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fontmap/FontMapState.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fonts/QcmFormat.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/MessageBoxService.h"
 
@@ -61,7 +61,8 @@ void BenchCustomMapLoad::LoadCFMap()
     CustomMapFiles files(slot, dialog, cmnDlg, messages);
     CustomMapLoader loader(grid, state, map, files);
     int turn = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QString &path = paths[turn++ % 2];
         state.setCFMOpenPath(path);
         loader.LoadCFMap(path);
@@ -79,7 +80,8 @@ void BenchCustomMapLoad::loadCommandWithPainting()
     QVERIFY(f.start());
     f.controls().FMapContainer->repaint();
     int turn = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QString path = paths[turn++ % 2];
         f.dialog.confirm([path](CommonDialogProperties &d) { d.FileName = path; });
         f.window().commands().trigger(QStringLiteral("FileCFMLoad"));

@@ -6,10 +6,10 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
-#include "rules/fontmap/CustomColorState.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/FileRegistry.h"
 #include "platform/fakes/FakeCommonDialog.h"
+#include "rules/fontmap/CustomColorState.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QTemporaryDir>
@@ -42,7 +42,8 @@ void BenchCustomColors::closeBoxSave()
     globals().gColorIndex = 0;
     // Each round changes one colour, so that every save really has something new to write.
     ColorValue color = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         palette.show();
         CustomColorSet colors = customColors.colors();
         colors[0].color = ++color;

@@ -32,7 +32,8 @@ void BenchCustomMap::openOnCompleteMap()
 
     CustomMapFixture f;
     const int font = f.fontIndex(QStringLiteral("DejaVu Sans"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         CustomMap &e = f.create();
         QVERIFY(e.SetupEditCFMap(path, QStringLiteral("complete.qcm"), font, QStringLiteral("DejaVu Sans"), 12));
         e.show();
@@ -51,7 +52,8 @@ void BenchCustomMap::oneMove()
     auto *mapToList = f.child<QPushButton>("cmdMapToList");
     listToMap->click();
     // Out of the list and back, each followed by the repaint it causes: two moves per iteration.
-    QBENCHMARK {
+    QBENCHMARK
+    {
         mapToList->click();
         QCoreApplication::processEvents();
         listToMap->click();

@@ -26,8 +26,8 @@ void BenchFind::findNext_data()
     QTest::addColumn<QString>("find");
     QTest::addColumn<bool>("wholeWord");
     const QString line = QStringLiteral("the quick brown fox jumps\r\n");
-    const QString full = line.repeated(61440 / line.size()) + QString(61440 % line.size() - 3, QLatin1Char('x'))
-                         + QStringLiteral("END");
+    const QString full =
+        line.repeated(61440 / line.size()) + QString(61440 % line.size() - 3, QLatin1Char('x')) + QStringLiteral("END");
     QTest::newRow("hit at the end") << full << "END" << false;
     QTest::newRow("hit at the end, whole word, ignoring case") << full << "end" << true;
     QTest::newRow("no hit") << full << "lazy dog" << false;
@@ -47,7 +47,8 @@ void BenchFind::findNext()
     c.FindString->setText(find);
     c.FindOpt[0]->setChecked(wholeWord);
     MessageDriver driver; // answers the "not found" box
-    QBENCHMARK {
+    QBENCHMARK
+    {
         c.TextBoard->setSelStart(0);
         c.FindNextButton->click();
     }

@@ -3,8 +3,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 
-#include "widgets/ActionCollection.h"
 #include "fontmap/FontMapGrid.h"
+#include "widgets/ActionCollection.h"
 
 #include <QPaintEvent>
 
@@ -47,7 +47,8 @@ void BenchHover::hoverAllCells()
     PaintCounter counter;
     grid->installEventFilter(&counter);
     int hovers = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int i = 0; i < FontMapGrid::kCells; ++i) {
             QTest::mouseMove(grid, grid->cellRect(i).center());
             QCoreApplication::processEvents(); // paint what the hover marked dirty, as the next frame would
@@ -55,8 +56,8 @@ void BenchHover::hoverAllCells()
         }
     }
     const QRect cell = grid->cellRect(0);
-    qInfo("hovers: %d, paint events: %d, repainted area per hover: %.2f cells (grid: %d cells)", hovers,
-          counter.events, double(counter.area) / hovers / (cell.width() * cell.height()), FontMapGrid::kCells);
+    qInfo("hovers: %d, paint events: %d, repainted area per hover: %.2f cells (grid: %d cells)", hovers, counter.events,
+          double(counter.area) / hovers / (cell.width() * cell.height()), FontMapGrid::kCells);
 }
 
 QUORVIL_TEST_MAIN(BenchHover)

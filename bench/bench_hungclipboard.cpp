@@ -52,7 +52,8 @@ void BenchHungClipboard::keystroke()
     }
     TextBoardEdit *board = f.controls().TextBoard;
     board->setFocus();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QTest::keyClick(board, Qt::Key_A);
     }
     if (owner)

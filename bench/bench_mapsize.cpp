@@ -65,7 +65,8 @@ void BenchMapSize::sizeSliderUpAndDown()
     QCoreApplication::processEvents();
     StepTimes times;
     StepTimes rebuilds;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int step = 2; step <= largest; ++step)
             times.add(timed([&] { slider->setValue(step); }, &rebuilds));
         for (int step = largest - 1; step >= 1; --step)
@@ -82,7 +83,8 @@ void BenchMapSize::userResize()
     QVERIFY(f.start());
     Quorvil &window = f.window();
     StepTimes times;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int i = 0; i < 50; ++i)
             times.add(timed([&] { window.resize(window.size() + QSize(i % 2 ? -1 : 1, 1)); }));
     }

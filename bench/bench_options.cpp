@@ -5,9 +5,6 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
-#include "rules/fontmap/CustomColorState.h"
-#include "rules/fontmap/CustomColors.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FileRegistry.h"
 #include "platform/FontSubstitute.h"
@@ -15,8 +12,11 @@
 #include "platform/Services.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
-#include "tools/OptionsDialog.h"
+#include "rules/fontmap/CustomColorState.h"
+#include "rules/fontmap/CustomColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "rules/tools/OptionDefaults.h"
+#include "tools/OptionsDialog.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QCheckBox>
@@ -68,7 +68,8 @@ void BenchOptions::initTestCase()
 
 void BenchOptions::open()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
         options.show();
         QCoreApplication::processEvents();
@@ -79,7 +80,8 @@ void BenchOptions::set()
 {
     OptionsDialog options(m_services, *m_customColors, m_fontMapColors);
     QCheckBox *copyDialog = options.controls().ODisplayCD;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         copyDialog->click();
         SettingsAccess(*m_store).writeMany(OptionDefaults::writes(options.chosen()));
     }
@@ -93,7 +95,8 @@ void BenchOptions::setWithoutTheDisk()
     MemoryRegistry memory;
     for (const QString &key : SettingsLayout::keys())
         memory.createKey(SettingsLayout::keyPath(key));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         copyDialog->click();
         SettingsAccess(memory).writeMany(OptionDefaults::writes(options.chosen()));
     }

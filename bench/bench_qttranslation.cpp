@@ -30,7 +30,8 @@ void BenchQtTranslation::install()
 {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         if (QTranslator *translator = installQtTranslation(*qApp)) {
             QCoreApplication::removeTranslator(translator);
             delete translator;

@@ -26,7 +26,8 @@ void BenchQufLoad::load_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("one line") << QString(61440, QLatin1Char('a'));
-    QTest::newRow("one paragraph of words") << QStringLiteral("lorem ipsum dolor sit amet ").repeated(61440 / 27 + 1).left(61440);
+    QTest::newRow("one paragraph of words")
+        << QStringLiteral("lorem ipsum dolor sit amet ").repeated(61440 / 27 + 1).left(61440);
     QTest::newRow("10,240 lines") << QStringLiteral("abcd\r\n").repeated(61440 / 6);
 }
 
@@ -47,7 +48,8 @@ void BenchQufLoad::load()
     twin.setSelColor(0);
     QVERIFY(RichTextFile(twin).SaveFile(file, RichTextFile::Kind::Rtf));
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // Not the file already loaded, so that every round loads it again.
         f.window().textBoardDocument().setLoadedFile(QString(), QString());
         f.dialog.confirm([file](CommonDialogProperties &d) { d.FileName = file; });

@@ -2,9 +2,9 @@
 // reader, and through the rich-text twin as saving and loading a *.QUF file use them.
 #include "support/TestMain.h"
 
-#include "textboard/RichTextBox.h"
 #include "rules/textboard/RtfReader.h"
 #include "rules/textboard/RtfWriter.h"
+#include "textboard/RichTextBox.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ void BenchRtf::write()
     QFETCH(bool, formatPerCharacter);
     const RtfDocument doc = documentOf(fullTextBoard(charset), charset, formatPerCharacter);
     QByteArray rtf;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         rtf = writeRtf(doc);
     }
     QVERIFY(!rtf.isEmpty());
@@ -100,7 +101,8 @@ void BenchRtf::read()
     QFETCH(bool, formatPerCharacter);
     const QByteArray rtf = writeRtf(documentOf(fullTextBoard(charset), charset, formatPerCharacter));
     bool ok = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         ok = readRtf(rtf).hasValue();
     }
     QVERIFY(ok);
@@ -114,7 +116,8 @@ void BenchRtf::twinSave()
     box.setSelFontName(QStringLiteral("Arial"));
     box.setSelFontSize(12);
     QByteArray rtf;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         rtf = box.TextRTF();
     }
     QVERIFY(!rtf.isEmpty());
@@ -126,7 +129,8 @@ void BenchRtf::twinLoad()
     source.setText(fullTextBoard(FontCharset::Ansi));
     const QByteArray rtf = source.TextRTF();
     RichTextBox box;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(box.setTextRTF(rtf));
     }
     QCOMPARE(box.Text().size(), qsizetype(kTextBoardCharacters));

@@ -7,8 +7,8 @@
 #include "support/TestMain.h"
 
 #include "app/SettingsStore.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/RegeditFormat.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QDir>
@@ -48,7 +48,9 @@ double median(QList<double> values)
 
 void BenchSettingsLoad::initTestCase()
 {
-    { MainWindowFixture seeded; }
+    {
+        MainWindowFixture seeded;
+    }
     m_normal = TestEnvironment::settingsBytes();
     // Values as long as the 68,000 keys allow within the largest file the store reads.
     const qsizetype bare = withForeignKeys(m_normal, kForeignKeys, 0).size();
@@ -81,7 +83,8 @@ void BenchSettingsLoad::settingsLoad()
     MessageBoxService messages(designed);
     SettingsStore::Screen screen;
     screen.workArea = QRectF(0, 0, 1024 * 15, 768 * 15);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // A new store object each time, as at a real start: the file is read afresh.
         FileRegistry registry;
         SettingsStore settingsStore(registry, userName, messages, nullptr);

@@ -24,7 +24,8 @@ QList<SettingWrite> customColors(int round)
     for (int i = 1; i <= 40; ++i)
         values.append({QStringLiteral("CustomColors"), QString::number(i), round * 40 + i});
     for (int i = 1; i <= 40; ++i)
-        values.append({QStringLiteral("CustomLabels"), QString::number(i), QStringLiteral("Colour %1.%2").arg(round).arg(i)});
+        values.append(
+            {QStringLiteral("CustomLabels"), QString::number(i), QStringLiteral("Colour %1.%2").arg(round).arg(i)});
     return values;
 }
 
@@ -47,7 +48,8 @@ void BenchSettingsWrite::write80Values()
     SettingsAccess settings(store);
 
     int round = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QList<SettingWrite> values = customColors(++round);
         if (batch) {
             settings.writeMany(values);

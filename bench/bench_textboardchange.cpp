@@ -74,7 +74,8 @@ void BenchTextBoardChange::changeHandler()
     TextBoardEdit *board = f.controls().TextBoard;
     board->setText(text);
     QCOMPARE(f.controls().NoOfChars->text(), QStringLiteral("61,440"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         Q_EMIT board->Change();
     }
 }
@@ -91,7 +92,8 @@ void BenchTextBoardChange::replaceLastCharacter()
     QVERIFY(f.start());
     TextBoardEdit *board = f.controls().TextBoard;
     board->setText(text);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         board->setSelStart(board->length() - 1);
         board->setSelLength(1);
         board->setSelText(QStringLiteral("b"));
@@ -111,8 +113,8 @@ void BenchTextBoardChange::keystroke_data()
         for (int k = 0; k < 2; ++k) {
             for (const bool middle : {false, true}) {
                 for (const int points : {8, 18, 36}) {
-                    QTest::addRow("%s, %s, %s, %d pt", family.isEmpty() ? "default font" : "symbol font",
-                                  kindNames[k], middle ? "middle" : "end", points)
+                    QTest::addRow("%s, %s, %s, %d pt", family.isEmpty() ? "default font" : "symbol font", kindNames[k],
+                                  middle ? "middle" : "end", points)
                         << family << kinds[k] << (middle ? kParagraph / 2 : kParagraph) << points;
                 }
             }
@@ -144,7 +146,8 @@ void BenchTextBoardChange::keystroke()
     // Each round is one keystroke: a letter typed, then taken back with Backspace, so the
     // board stays at the same size however many rounds are run.
     bool typed = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         if (typed)
             QTest::keyClick(board, Qt::Key_Backspace);
         else

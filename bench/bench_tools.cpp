@@ -48,7 +48,8 @@ void BenchTools::initTestCase()
 void BenchTools::openKeyboard()
 {
     const QString font = m_fonts->fontList().at(500).faceName();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         Keyboard kb(m_fonts->services(), m_fonts->fontList());
         kb.SetupKeyboard(501, font, 20);
         paintWhole(kb);
@@ -58,7 +59,8 @@ void BenchTools::openKeyboard()
 void BenchTools::openFontBrowser()
 {
     const QString font = m_fonts->fontList().at(500).faceName();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         FontBrowser fb(m_fonts->services(), m_fonts->fontList());
         fb.FontNameXchg(501, font);
         paintWhole(fb);
@@ -84,7 +86,8 @@ void BenchTools::showFontSample()
     fb.show();
     QListWidget *list = fb.fontListView();
     int row = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // Every pick is another font, painted as the user sees it.
         row = (row + 37) % list->count();
         fb.FontListView_ItemClick(list->item(row));
@@ -98,7 +101,8 @@ void BenchTools::resizeStep()
     fb.FontNameXchg(1, m_fonts->fontList().first().faceName());
     fb.show();
     int step = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // A drag of 100 steps of 3 pixels each way, painted after every step.
         const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
         ++step;

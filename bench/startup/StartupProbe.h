@@ -34,8 +34,8 @@ inline void markCpu(const char *name)
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec
-                     + usage.ru_stime.tv_usec;
+    const long cpu =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     std::printf("memory %s %ld\n", name, cpu);
     std::fflush(stdout);
 }

@@ -1,7 +1,7 @@
 #include "app/About.h"
 
-#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
+#include "rules/app/ProductInfo.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/Twips.h"
 
@@ -11,8 +11,7 @@
 
 namespace {
 
-QLabel *line(QWidget *parent, const char *name, const QString &text, const QRectF &twips, int points,
-             bool bold = false)
+QLabel *line(QWidget *parent, const char *name, const QString &text, const QRectF &twips, int points, bool bold = false)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -48,8 +47,8 @@ About::About(QWidget *parent)
     line(this, "QuorvilName", globals().gAppName, QRectF(120, 300, 5160, 600), 20, true);
     line(this, "QuorvilVer", ProductInfo::versionText(), QRectF(120, 900, 5160, 300), 9);
     line(this, "Label2", ProductInfo::dedication(), QRectF(120, 1400, 5160, 600), 8);
-    line(this, "Label5", QStringLiteral("Press any key or click on box to continue..."),
-         QRectF(120, 2400, 5160, 300), 8);
+    line(this, "Label5", QStringLiteral("Press any key or click on box to continue..."), QRectF(120, 2400, 5160, 300),
+         8);
 }
 
 void About::keyPressEvent(QKeyEvent *event)

@@ -1,26 +1,24 @@
 #include "app/CheckFilePath.h"
 
-#include "rules/app/PathParts.h"
 #include "platform/FileChecks.h"
+#include "rules/app/PathParts.h"
 #include "widgets/Message.h"
 
-bool CheckFilePath(FileChecks &checks, const QString &path, const QString &title, Messages &messages,
-                   QWidget *window)
+bool CheckFilePath(FileChecks &checks, const QString &path, const QString &title, Messages &messages, QWidget *window)
 {
     const PathParts parts = splitPath(path);
     const QString drive = driveOf(path);
     const QString none;
     switch (checks.DriveState(drive)) {
     case 0:
-        QrvlMsgOK({none, none, none, none, QStringLiteral("Drive ") + drive + QStringLiteral(" does not exist.")}, title,
-                  messages, window);
+        QrvlMsgOK({none, none, none, none, QStringLiteral("Drive ") + drive + QStringLiteral(" does not exist.")},
+                  title, messages, window);
         return false;
     case 1:
         QrvlMsgOK({none, none, none, none, QStringLiteral("There is no disk in Drive ") + drive}, title, messages,
                   window);
         return false;
-    default:
-        break;
+    default: break;
     }
     if (!checks.FolderExists(parts.folder)) {
         QrvlMsgOK(fitMessageLines({none, none, QStringLiteral("Folder"), none, parts.folder, none,

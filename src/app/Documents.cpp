@@ -1,7 +1,7 @@
 #include "app/Documents.h"
 
-#include "rules/app/ProductInfo.h"
 #include "platform/FileChecks.h"
+#include "rules/app/ProductInfo.h"
 
 #include <QDir>
 

@@ -10,8 +10,8 @@ class FileChecks;
 // data folder of an installed tree.
 namespace Documents {
 
-QString helpFileName();    // the user guide: the product name and "300.html"
-QString readmeFileName();  // "Readme.html"
+QString helpFileName();   // the user guide: the product name and "300.html"
+QString readmeFileName(); // "Readme.html"
 
 // The folders searched, in order, for a program that runs from `programFolder`.
 QStringList folders(const QString &programFolder);

@@ -3,14 +3,14 @@
 #include "app/MainLayout.h"
 #include "app/QuorvilControls.h"
 #include "app/WindowFrame.h"
+#include "fontmap/FontMapGrid.h"
+#include "platform/DisplayService.h"
 #include "rules/app/LayoutRules.h"
 #include "rules/app/MainState.h"
 #include "rules/app/ScreenDefaults.h"
-#include "fontmap/FontMapGrid.h"
+#include "rules/fontmap/ViewSettings.h"
 #include "rules/fonts/EditedNumber.h"
 #include "rules/fonts/MapSizeSteps.h"
-#include "rules/fontmap/ViewSettings.h"
-#include "platform/DisplayService.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
@@ -42,9 +42,8 @@ FontMapSizing::FontMapSizing(const MainWindowParts &parts, MainLayout &layout, c
             return m_c.tbxSetFMapSizeNumber = FormDesign::inlineEditOver(
                        m_c.lblSetFMapSizeNumber, "tbxSetFMapSizeNumber", QStringLiteral("Enter FontMap size"));
         },
-        m_c.sldSetFMapSize,
-                       [this] { focusTextBoard(); },
-                       [this](const QString &text) { return numberFromEditText(text, 1, m_s.fontMap.MaxSizeIndex()); });
+        m_c.sldSetFMapSize, [this] { focusTextBoard(); },
+        [this](const QString &text) { return numberFromEditText(text, 1, m_s.fontMap.MaxSizeIndex()); });
     m_commands.onTriggered(QStringLiteral("FMLarger"), this, &FontMapSizing::FMLarger_Click);
     m_commands.onTriggered(QStringLiteral("FMSmaller"), this, &FontMapSizing::FMSmaller_Click);
     m_commands.onTriggered(QStringLiteral("FMRealign"), this, &FontMapSizing::FMRealign_Click);

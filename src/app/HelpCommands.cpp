@@ -4,8 +4,8 @@
 
 #include "app/About.h"
 #include "app/Documents.h"
-#include "rules/app/ProductInfo.h"
 #include "platform/Shell.h"
+#include "rules/app/ProductInfo.h"
 
 #include <QCoreApplication>
 

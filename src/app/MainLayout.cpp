@@ -2,10 +2,10 @@
 
 #include "app/QuorvilControls.h"
 #include "app/WindowFrame.h"
-#include "rules/app/LayoutRules.h"
-#include "rules/app/MainState.h"
 #include "fontmap/FontMapGrid.h"
 #include "platform/DisplayService.h"
+#include "rules/app/LayoutRules.h"
+#include "rules/app/MainState.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
@@ -121,8 +121,8 @@ void MainLayout::ResetLayout(int index)
     // A maximised window keeps its size. When the size does not change no resize handler
     // runs, so its steps are taken here: the box and the status bar go under the moved
     // FontMap, and a rebuilt map's widths are laid.
-    const bool resized = !m_window.maximized()
-                         && m_window.setFormSize(LayoutRules::standardWindowSize(index, m_s.TwipsPerPixelX, px));
+    const bool resized =
+        !m_window.maximized() && m_window.setFormSize(LayoutRules::standardWindowSize(index, m_s.TwipsPerPixelX, px));
     if (!resized)
         followWindowSize();
     UpdateSizeCtrls();
@@ -176,7 +176,8 @@ void MainLayout::moveSplit(double newTop, double delta)
     if (findBarOpen())
         Twips::setTop(m_c.FindFrame,
                       Twips::top(m_c.TextBoard) + Twips::height(m_c.TextBoard) + 2 * m_s.textBoard.TwipsPerPixelY());
-    for (QWidget *w : {static_cast<QWidget *>(m_c.FMapContainer), m_c.LLVContainer, static_cast<QWidget *>(m_c.StatBar)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_c.FMapContainer), m_c.LLVContainer, static_cast<QWidget *>(m_c.StatBar)})
         Twips::setTop(w, Twips::top(w) + delta);
     if (!m_window.maximized())
         m_window.setFormSize(QSizeF(m_window.formWidth(), m_window.formHeight() + delta));
@@ -236,14 +237,9 @@ bool MainLayout::eventFilter(QObject *watched, QEvent *event)
             SplitBar_MouseMove(mouse->buttons(), mouse->position().y() * Twips::kPerQtUnit);
             return true;
         }
-        case QEvent::MouseButtonRelease:
-            SplitBar_MouseUp(static_cast<QMouseEvent *>(event)->button());
-            return true;
-        case QEvent::MouseButtonDblClick:
-            SplitBar_DblClick();
-            return true;
-        default:
-            break;
+        case QEvent::MouseButtonRelease: SplitBar_MouseUp(static_cast<QMouseEvent *>(event)->button()); return true;
+        case QEvent::MouseButtonDblClick: SplitBar_DblClick(); return true;
+        default: break;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -5,11 +5,11 @@
 #include "rules/app/MainState.h"
 #include "rules/app/RecentFiles.h"
 #include "rules/app/Toggles.h"
-#include "rules/fonts/FontMapColors.h"
 #include "rules/fontmap/ViewSettings.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardFormat.h"
-#include "rules/textboard/TextBoardFont.h"
 #include "widgets/CoolBar.h"
 
 namespace {

@@ -16,15 +16,15 @@ struct Placement
 
 // File, Edit, Format and Tools, whose items do not move.
 constexpr Placement kFixed[] = {
-    {0, 0, 1},  {0, 2, 2},  {1, 0, 3},  {1, 1, 4},  {1, 2, 5},  {1, 7, 6},  {3, 0, 7},  {3, 1, 8},
-    {4, 0, 9},  {4, 1, 10}, {4, 2, 11}, {4, 3, 12}, {4, 4, 13}, {4, 6, 14}, {4, 7, 15}, {4, 9, 16},
+    {0, 0, 1}, {0, 2, 2},  {1, 0, 3},  {1, 1, 4},  {1, 2, 5},  {1, 7, 6},  {3, 0, 7},  {3, 1, 8},
+    {4, 0, 9}, {4, 1, 10}, {4, 2, 11}, {4, 3, 12}, {4, 4, 13}, {4, 6, 14}, {4, 7, 15}, {4, 9, 16},
 };
 
 // The Help menu, whose items move up by two when Contents and its separator are hidden.
 constexpr int kHelpMenu = 6;
 constexpr Placement kHelpWithContents[] = {
-    {kHelpMenu, 0, 17}, {kHelpMenu, 1, 18}, {kHelpMenu, 3, 19}, {kHelpMenu, 4, 20}, {kHelpMenu, 5, 21},
-    {kHelpMenu, 7, 22},
+    {kHelpMenu, 0, 17}, {kHelpMenu, 1, 18}, {kHelpMenu, 3, 19},
+    {kHelpMenu, 4, 20}, {kHelpMenu, 5, 21}, {kHelpMenu, 7, 22},
 };
 constexpr Placement kHelpWithoutContents[] = {
     {kHelpMenu, 0, 18}, {kHelpMenu, 1, 19}, {kHelpMenu, 2, 20}, {kHelpMenu, 3, 21}, {kHelpMenu, 5, 22},

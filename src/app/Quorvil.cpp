@@ -11,11 +11,6 @@
 #include "app/RecentFilesMenu.h"
 #include "app/SettingsStore.h"
 #include "app/WindowOnScreen.h"
-#include "rules/app/CommandLine.h"
-#include "rules/app/LayoutRules.h"
-#include "rules/app/PathParts.h"
-#include "rules/app/ProductInfo.h"
-#include "rules/app/WindowPlacement.h"
 #include "core/GlobalDeclarations.h"
 #include "fontmap/CustomMap.h"
 #include "fontmap/CustomMapCommands.h"
@@ -30,6 +25,11 @@
 #include "platform/DisplayService.h"
 #include "platform/FileChecks.h"
 #include "platform/SessionSaveRequest.h"
+#include "rules/app/CommandLine.h"
+#include "rules/app/LayoutRules.h"
+#include "rules/app/PathParts.h"
+#include "rules/app/ProductInfo.h"
+#include "rules/app/WindowPlacement.h"
 #include "textboard/FindCommands.h"
 #include "textboard/FullScreenPreview.h"
 #include "textboard/TextBoardDocument.h"
@@ -87,9 +87,12 @@ const QString &cr()
 
 // The Toggles menu's items and the options they switch.
 constexpr std::pair<const char *, Toggles::Option> kToggleItems[] = {
-    {"OptLoadTD", Toggles::LoadTxtWithDefaults}, {"OptUnloadTD", Toggles::RestoreAfterUnload},
-    {"DisplayCD", Toggles::CopyConfirmation},    {"DisplayOW", Toggles::OverwriteWarning},
-    {"DisplayEW", Toggles::ExitWarning},         {"DisplayCS", Toggles::ColorScheme},
+    {"OptLoadTD", Toggles::LoadTxtWithDefaults},
+    {"OptUnloadTD", Toggles::RestoreAfterUnload},
+    {"DisplayCD", Toggles::CopyConfirmation},
+    {"DisplayOW", Toggles::OverwriteWarning},
+    {"DisplayEW", Toggles::ExitWarning},
+    {"DisplayCS", Toggles::ColorScheme},
     {"DisplayTT", Toggles::ToolTips},
 };
 
@@ -178,8 +181,8 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
         std::make_unique<TextColorCommand>(*m_commands, m_tbFont, *m_tbFormat, m_c.CoolBarTB, m_fmColors, this);
     m_tbFiles = std::make_unique<TextBoardFiles>(*m_document, board, m_s.textBoard, *m_commands, m_services, m_cmnDlg,
                                                  *m_tbFormat, m_tbFont, *m_fontChoice, m_toggles);
-    m_wholeText = std::make_unique<WholeTextTools>(*m_document, board, *m_commands, m_services, m_cmnDlg, *m_tbFormat,
-                                                   m_toggles);
+    m_wholeText =
+        std::make_unique<WholeTextTools>(*m_document, board, *m_commands, m_services, m_cmnDlg, *m_tbFormat, m_toggles);
     m_fullScreen = std::make_unique<FullScreenPreview>(board, m_tbFont, *m_services.display, this);
     m_help = std::make_unique<HelpCommands>(*m_services.shell, *m_services.fileChecks, this);
     m_lockPanels = std::make_unique<LockPanels>(*m_services.keyboardLocks, m_c.StatPanels);
@@ -203,8 +206,8 @@ Quorvil::Quorvil(const Services &services, const QStringList &arguments, QWidget
     m_layout = std::make_unique<MainLayout>(windowParts);
     m_sizing = std::make_unique<FontMapSizing>(windowParts, *m_layout, m_views);
     m_mapViews = std::make_unique<FontMapViews>(m_c, m_views, *m_commands, *m_c.menu);
-    m_onScreen = std::make_unique<WindowOnScreen>(*this, *qobject_cast<QScrollArea *>(centralWidget()),
-                                                  *m_services.display);
+    m_onScreen =
+        std::make_unique<WindowOnScreen>(*this, *qobject_cast<QScrollArea *>(centralWidget()), *m_services.display);
     // The window's designed size, before anything is laid out: no resize handler runs for it.
     // Start-up sizes the window for the FontMap's saved step.
     m_onScreen->setFormSize(qtSizeOf(LayoutRules::standardWindowSize(0, Twips::kPerQtUnit, Twips::kPerQtUnit)));
@@ -256,8 +259,8 @@ void Quorvil::wireState()
         Toggles::ToolTips);
     bindCheck(a.action(QStringLiteral("FMHiLite")), &m_fmColors, &FontMapColors::hilite, &FontMapColors::setHilite,
               &FontMapColors::hiliteChanged);
-    bindCheck(a.action(QStringLiteral("FMBorders")), &m_fmColors, &FontMapColors::borders,
-              &FontMapColors::setBorders, &FontMapColors::bordersChanged);
+    bindCheck(a.action(QStringLiteral("FMBorders")), &m_fmColors, &FontMapColors::borders, &FontMapColors::setBorders,
+              &FontMapColors::bordersChanged);
 
     // The zoom size slider shows the Zoom view's size.
     connect(m_c.ZoomSizeSlider, &QSlider::valueChanged, &m_views, &ViewSettings::setZoomSize);
@@ -310,12 +313,10 @@ void Quorvil::wireParts()
         map.setCFMSaveFolder(saveFolder);
     });
     // The "Load" button's list of recent text files runs the File menu's items.
-    connect(m_c.LoadSaveTB, &ToolBar::buttonDropDown, this, [this](const QString &key) {
-        m_recentFiles->LoadSaveTB_ButtonDropDown(m_c.LoadSaveTB->buttonMenu(key));
-    });
-    connect(m_c.LoadSaveTB, &ToolBar::buttonMenuClick, this, [this](const QString &, int index) {
-        m_commands->run(QStringLiteral("FileMRU(%1)").arg(index));
-    });
+    connect(m_c.LoadSaveTB, &ToolBar::buttonDropDown, this,
+            [this](const QString &key) { m_recentFiles->LoadSaveTB_ButtonDropDown(m_c.LoadSaveTB->buttonMenu(key)); });
+    connect(m_c.LoadSaveTB, &ToolBar::buttonMenuClick, this,
+            [this](const QString &, int index) { m_commands->run(QStringLiteral("FileMRU(%1)").arg(index)); });
     connect(m_services.display, &DisplayService::displayChanged, this, &Quorvil::SysInfo_DisplayChanged);
 }
 
@@ -355,9 +356,9 @@ double Quorvil::formHeight() const
 
 QSize Quorvil::qtSizeOf(const QSizeF &twips) const
 {
-    return QSize(Twips::toQt(twips.width()) - FormFrame::kWidth,
-                 Twips::toQt(twips.height()) - FormFrame::kHeight - kClassicMenuBarHeight
-                     + menuBar()->sizeHint().height());
+    return QSize(Twips::toQt(twips.width()) - FormFrame::kWidth, Twips::toQt(twips.height()) - FormFrame::kHeight
+                                                                     - kClassicMenuBarHeight
+                                                                     + menuBar()->sizeHint().height());
 }
 
 bool Quorvil::setFormSize(const QSizeF &twips)
@@ -505,10 +506,10 @@ void Quorvil::InitLayoutMetrics()
 
 QRectF Quorvil::placeOnScreen(const QRectF &wanted)
 {
-    const QRectF placed = WindowPlacement::fitOnScreen(
-        wanted, m_services.display->workArea(),
-        LayoutRules::standardWindowSize(m_s.fontMap.SizeIndex() - 1, m_s.TwipsPerPixelX,
-                                        m_s.textBoard.TwipsPerPixelY()));
+    const QRectF placed =
+        WindowPlacement::fitOnScreen(wanted, m_services.display->workArea(),
+                                     LayoutRules::standardWindowSize(m_s.fontMap.SizeIndex() - 1, m_s.TwipsPerPixelX,
+                                                                     m_s.textBoard.TwipsPerPixelY()));
     m_onScreen->moveTo(QPoint(Twips::toQt(placed.left()), Twips::toQt(placed.top())));
     return placed;
 }
@@ -520,17 +521,20 @@ bool Quorvil::screenTooNarrow()
 
 void Quorvil::showResolutionMessage()
 {
-    const QString text = QStringList{
-        QString(),
-        QStringLiteral("Your screen and/or font size is not adequate to run Quorvil."),
-        QString(),
-        QStringLiteral("To run properly, Quorvil needs at least 800x600 resolution"),
-        QStringLiteral(" with Small Fonts or 1024x768 resolution with Large Fonts."),
-        QString(),
-        QStringLiteral("Please change your screen resolution and/or"),
-        QStringLiteral("font size accordingly and try again."),
-    }.join(cr());
-    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, *m_services.messages, this);
+    const QString text =
+        QStringList{
+            QString(),
+            QStringLiteral("Your screen and/or font size is not adequate to run Quorvil."),
+            QString(),
+            QStringLiteral("To run properly, Quorvil needs at least 800x600 resolution"),
+            QStringLiteral(" with Small Fonts or 1024x768 resolution with Large Fonts."),
+            QString(),
+            QStringLiteral("Please change your screen resolution and/or"),
+            QStringLiteral("font size accordingly and try again."),
+        }
+            .join(cr());
+    QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Resource Initilalization Error"), false, 1, *m_services.messages,
+            this);
 }
 
 void Quorvil::Form_Activate()
@@ -559,9 +563,10 @@ void Quorvil::Form_Activate()
             LoadTBFile(path);
         } else {
             const QString text = cr() + cr() + cr() + QStringLiteral("Files with extension '") + extension
-                                 + QStringLiteral("' are not valid ") + g.gAppName + QStringLiteral(" files.")
-                                 + cr() + cr() + QStringLiteral("Only valid extensions are TXT, QUF and QCM.");
-            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1, *m_services.messages, this);
+                                 + QStringLiteral("' are not valid ") + g.gAppName + QStringLiteral(" files.") + cr()
+                                 + cr() + QStringLiteral("Only valid extensions are TXT, QUF and QCM.");
+            QrvlMsg(text, QStringLiteral("OK"), messageTitle(" Startup File Load Error"), false, 1,
+                    *m_services.messages, this);
         }
     }
 }
@@ -706,8 +711,7 @@ void Quorvil::EndProgram()
 
 QString Quorvil::GetCommandLine()
 {
-    const QString path =
-        commandLinePath(m_arguments, m_s.InitMap, m_s.InitMapPath, QDir::currentPath());
+    const QString path = commandLinePath(m_arguments, m_s.InitMap, m_s.InitMapPath, QDir::currentPath());
     if (path.isEmpty())
         return path;
     const QString title = messageTitle(" Startup File Load Error");
@@ -725,21 +729,40 @@ void Quorvil::SetupToolbars()
     const Binding bindings[] = {
         {m_c.LoadSaveTB, "imlMainTBIcons", {{"Load", "Load"}, {"Save", "Save"}}},
         {m_c.QrvlDefTB, "imlMainTBIcons", {{"Opt", "Opt"}, {"KB", "KB"}, {"FB", "FB"}}},
-        {m_c.TBOperationsTB, "imlTBOperations",
-         {{"ClearButton", "TBClear"}, {"CopyButton", "TBCopy"}, {"CutButton", "TBCut"},
-          {"PrintButton", "TBPrint"}, {"FullScreen", "FullScr"}}},
+        {m_c.TBOperationsTB,
+         "imlTBOperations",
+         {{"ClearButton", "TBClear"},
+          {"CopyButton", "TBCopy"},
+          {"CutButton", "TBCut"},
+          {"PrintButton", "TBPrint"},
+          {"FullScreen", "FullScr"}}},
         {m_c.TextEditTB, "imlTextEditTB", {{"Cut", "Cut"}, {"Copy", "Copy"}, {"Paste", "Paste"}, {"Find", "Find"}}},
-        {m_c.FontFormatTB, "imlFontFormatTB",
-         {{"Bold", "Bold"}, {"Italic", "Italic"}, {"Underline", "Underline"}, {"Strikethrough", "Strikethrough"},
+        {m_c.FontFormatTB,
+         "imlFontFormatTB",
+         {{"Bold", "Bold"},
+          {"Italic", "Italic"},
+          {"Underline", "Underline"},
+          {"Strikethrough", "Strikethrough"},
           {"Color", "1"}}},
         {m_c.TextAlignTB, "imlTextAlignTB", {{"AlignLeft", "Left"}, {"CenterText", "Center"}, {"AlignRight", "Right"}}},
-        {m_c.ViewsTB, "imlViewsTB",
+        {m_c.ViewsTB,
+         "imlViewsTB",
          {{"Zoom", "Zoom"}, {"Code", "Code"}, {"KS", "KS"}, {"VCRight", "VCRight"}, {"VCLeft", "VCLeft"}}},
-        {m_c.tlbCustFMap, "imlCustFMap",
-         {{"CFMapNew", "CFMapNew"}, {"CFMapLoad", "CFMapLoad"}, {"CFMapEdit", "CFMapEdit"}, {"CFMapUnld", "CFMapUnld"}}},
-        {m_c.tlbCFMapFmt, "imlFMapFormat",
-         {{"FMap+", "FMap+"}, {"FMap-", "FMap-"}, {"RAFMap", "RAFMap"}, {"FMapFC", "FMapFC"}, {"FMapBC", "FMapBC"},
-          {"FMapH", "FMapH"}, {"FMapG", "FMapG"}}},
+        {m_c.tlbCustFMap,
+         "imlCustFMap",
+         {{"CFMapNew", "CFMapNew"},
+          {"CFMapLoad", "CFMapLoad"},
+          {"CFMapEdit", "CFMapEdit"},
+          {"CFMapUnld", "CFMapUnld"}}},
+        {m_c.tlbCFMapFmt,
+         "imlFMapFormat",
+         {{"FMap+", "FMap+"},
+          {"FMap-", "FMap-"},
+          {"RAFMap", "RAFMap"},
+          {"FMapFC", "FMapFC"},
+          {"FMapBC", "FMapBC"},
+          {"FMapH", "FMapH"},
+          {"FMapG", "FMapG"}}},
     };
     for (const Binding &b : bindings) {
         b.toolbar->setImageList(QString::fromLatin1(b.imageList));

@@ -2,16 +2,16 @@
 
 #include "app/QuorvilControls.h"
 #include "app/WindowFrame.h"
-#include "rules/app/MainState.h"
-#include "rules/app/Toggles.h"
 #include "core/Settings.h"
-#include "rules/fontmap/CurrentCustomMap.h"
-#include "rules/fontmap/CustomColorState.h"
-#include "rules/fonts/FontMapColors.h"
-#include "rules/fontmap/ViewSettings.h"
 #include "platform/CommonDialog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
+#include "rules/app/MainState.h"
+#include "rules/app/Toggles.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fontmap/CustomColorState.h"
+#include "rules/fontmap/ViewSettings.h"
+#include "rules/fonts/FontMapColors.h"
 #include "rules/textboard/TextBoardFont.h"
 #include "widgets/MessageBoxService.h"
 
@@ -156,7 +156,7 @@ private:
 
     Services m_services;
     QStringList m_arguments;
-    ActionCollection *m_commands = nullptr;  // owned by the window
+    ActionCollection *m_commands = nullptr; // owned by the window
     QuorvilControls m_c;
     MainState m_s;
     TextBoardFont m_tbFont;
@@ -173,7 +173,7 @@ private:
     std::unique_ptr<FontMapCommands> m_fontMap;
     std::unique_ptr<FontMapColorCommands> m_fmColorCommands;
     std::unique_ptr<FontChoice> m_fontChoice;
-    TextBoardDocument *m_document = nullptr;  // the TextBoard's text, twin, changed flag and files
+    TextBoardDocument *m_document = nullptr; // the TextBoard's text, twin, changed flag and files
     std::unique_ptr<FindCommands> m_find;
     std::unique_ptr<TextBoardEditing> m_editing;
     std::unique_ptr<TextBoardFormat> m_tbFormat;
@@ -185,11 +185,11 @@ private:
     std::unique_ptr<LockPanels> m_lockPanels;
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
     std::unique_ptr<MainWindowSettings> m_settingsBinding;
-    CustomMapFileSlot m_cfmSlot;  // shared with the custom map editor
+    CustomMapFileSlot m_cfmSlot; // shared with the custom map editor
     std::unique_ptr<CustomMapFiles> m_cfmFiles;
     std::unique_ptr<CustomMapLoader> m_cfmLoader;
     std::unique_ptr<CustomMapCommands> m_customMaps;
-    ToolWindows *m_tools = nullptr;  // owned by the window
+    ToolWindows *m_tools = nullptr; // owned by the window
     std::unique_ptr<MainLayout> m_layout;
     std::unique_ptr<FontMapSizing> m_sizing;
     std::unique_ptr<FontMapViews> m_mapViews;

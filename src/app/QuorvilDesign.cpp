@@ -6,17 +6,17 @@
 #include "app/MenuTable.h"
 #include "core/SettingsLayout.h"
 
+#include "fontmap/FontMapGrid.h"
+#include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CaptionedValues.h"
 #include "widgets/CoolBar.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FormDesign.h"
-#include "widgets/TagToolTips.h"
 #include "widgets/MainMenu.h"
+#include "widgets/TagToolTips.h"
 #include "widgets/ToolBar.h"
 #include "widgets/Twips.h"
-#include "fontmap/FontMapGrid.h"
-#include "textboard/TextBoardEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +47,10 @@ void buildTopBar(QuorvilControls &c, const ActionCollection &a, QWidget *client)
     Twips::place(c.CoolBarCM, design(7, 2, 759, 30));
 
     c.LoadSaveTB = new ToolBar(QStringLiteral("LoadSaveTB"));
-    c.LoadSaveTB->addCommand(QStringLiteral("Load"), a.action(QStringLiteral("FileLoad")), QStringLiteral("Load Text from File"), ToolBar::Style::DropDown);
-    c.LoadSaveTB->addCommand(QStringLiteral("Save"), a.action(QStringLiteral("FileSave")), QStringLiteral("Save Text in File"));
+    c.LoadSaveTB->addCommand(QStringLiteral("Load"), a.action(QStringLiteral("FileLoad")),
+                             QStringLiteral("Load Text from File"), ToolBar::Style::DropDown);
+    c.LoadSaveTB->addCommand(QStringLiteral("Save"), a.action(QStringLiteral("FileSave")),
+                             QStringLiteral("Save Text in File"));
     c.CoolBarCM->addBand(c.LoadSaveTB, bandWidth("MainBand1Wdth"));
 
     c.TBFContainer = make<QWidget>(nullptr, "TBFContainer");
@@ -65,8 +67,10 @@ void buildTopBar(QuorvilControls &c, const ActionCollection &a, QWidget *client)
     c.CoolBarCM->addBand(c.FSZContainer, bandWidth("MainBand3Wdth"));
 
     c.QrvlDefTB = new ToolBar(QStringLiteral("QrvlDefTB"));
-    c.QrvlDefTB->addCommand(QStringLiteral("Opt"), a.action(QStringLiteral("ToolsOpt")), QStringLiteral("Set Default Options"));
-    c.QrvlDefTB->addCommand(QStringLiteral("KB"), a.action(QStringLiteral("ToolsKB")), QStringLiteral("View Keyboard Layout"));
+    c.QrvlDefTB->addCommand(QStringLiteral("Opt"), a.action(QStringLiteral("ToolsOpt")),
+                            QStringLiteral("Set Default Options"));
+    c.QrvlDefTB->addCommand(QStringLiteral("KB"), a.action(QStringLiteral("ToolsKB")),
+                            QStringLiteral("View Keyboard Layout"));
     c.QrvlDefTB->addCommand(QStringLiteral("FB"), a.action(QStringLiteral("ToolsFB")), QStringLiteral("Browse Fonts"));
     c.CoolBarCM->addBand(c.QrvlDefTB, bandWidth("MainBand4Wdth"));
 }
@@ -111,15 +115,15 @@ void buildViews(QuorvilControls &c, const ActionCollection &a, QWidget *client)
     c.KS = label(vc, "KS", QString(), design(63, 226, 70, 14));
 
     const QStringList onOff{QStringLiteral("On"), QStringLiteral("Off")};
-    CaptionedValues::fit({{{c.ZoomSizeLabel, c.ZoomSizeNumber, {QStringLiteral("72"), QStringLiteral("Off")}}},
-                          {{decCaption, c.AscCode, QStringList{QStringLiteral("255")} + onOff},
-                           {hexCaption, c.HexCode, QStringList{QStringLiteral("FF")} + onOff},
-                           {octCaption, c.OctCode, QStringList{QStringLiteral("377")} + onOff}},
-                          {{binCaption, c.BinCode, QStringList{QStringLiteral("11111111")} + onOff}},
-                          {{ksCaption, c.KS,
-                            QStringList{QStringLiteral("Alt+0255"), QStringLiteral("Space Bar"), QStringLiteral("Ctrl+2")}
-                                + onOff}}},
-                         {px(3), px(130), px(1), px(3)});
+    CaptionedValues::fit(
+        {{{c.ZoomSizeLabel, c.ZoomSizeNumber, {QStringLiteral("72"), QStringLiteral("Off")}}},
+         {{decCaption, c.AscCode, QStringList{QStringLiteral("255")} + onOff},
+          {hexCaption, c.HexCode, QStringList{QStringLiteral("FF")} + onOff},
+          {octCaption, c.OctCode, QStringList{QStringLiteral("377")} + onOff}},
+         {{binCaption, c.BinCode, QStringList{QStringLiteral("11111111")} + onOff}},
+         {{ksCaption, c.KS,
+           QStringList{QStringLiteral("Alt+0255"), QStringLiteral("Space Bar"), QStringLiteral("Ctrl+2")} + onOff}}},
+        {px(3), px(130), px(1), px(3)});
 
     // The covers lie over the views' labels and catch their right-clicks.
     c.CVACover = label(vc, "CVACover", QString(), design(0, 196, 134, 29));
@@ -136,32 +140,46 @@ void buildTextBoardBar(QuorvilControls &c, const ActionCollection &a, QWidget *c
     Twips::place(c.CoolBarTB, design(143, 34, 623, 24));
 
     c.TBOperationsTB = new ToolBar(QStringLiteral("TBOperationsTB"));
-    c.TBOperationsTB->addCommand(QStringLiteral("ClearButton"), a.action(QStringLiteral("ToolsClear")), QStringLiteral("Unload TextBoard Contents"));
-    c.TBOperationsTB->addCommand(QStringLiteral("CopyButton"), a.action(QStringLiteral("ToolsCopy")), QStringLiteral("Copy TextBoard Contents to Clipboard"));
-    c.TBOperationsTB->addCommand(QStringLiteral("CutButton"), a.action(QStringLiteral("ToolsCut")), QStringLiteral("Cut TextBoard Contents to Clipboard"));
-    c.TBOperationsTB->addCommand(QStringLiteral("PrintButton"), a.action(QStringLiteral("ToolsPrint")), QStringLiteral("Print TextBoard Contents"));
-    c.TBOperationsTB->addCommand(QStringLiteral("FullScreen"), a.action(QStringLiteral("ToolsFS")), QStringLiteral("View TextBoard Full Screen"));
+    c.TBOperationsTB->addCommand(QStringLiteral("ClearButton"), a.action(QStringLiteral("ToolsClear")),
+                                 QStringLiteral("Unload TextBoard Contents"));
+    c.TBOperationsTB->addCommand(QStringLiteral("CopyButton"), a.action(QStringLiteral("ToolsCopy")),
+                                 QStringLiteral("Copy TextBoard Contents to Clipboard"));
+    c.TBOperationsTB->addCommand(QStringLiteral("CutButton"), a.action(QStringLiteral("ToolsCut")),
+                                 QStringLiteral("Cut TextBoard Contents to Clipboard"));
+    c.TBOperationsTB->addCommand(QStringLiteral("PrintButton"), a.action(QStringLiteral("ToolsPrint")),
+                                 QStringLiteral("Print TextBoard Contents"));
+    c.TBOperationsTB->addCommand(QStringLiteral("FullScreen"), a.action(QStringLiteral("ToolsFS")),
+                                 QStringLiteral("View TextBoard Full Screen"));
     c.CoolBarTB->addBand(c.TBOperationsTB, bandWidth("TBBand1Wdth"));
 
     c.TextEditTB = new ToolBar(QStringLiteral("TextEditTB"));
     c.TextEditTB->addCommand(QStringLiteral("Cut"), a.action(QStringLiteral("EditCut")), QStringLiteral("Cut"));
     c.TextEditTB->addCommand(QStringLiteral("Copy"), a.action(QStringLiteral("EditCopy")), QStringLiteral("Copy"));
     c.TextEditTB->addCommand(QStringLiteral("Paste"), a.action(QStringLiteral("EditPaste")), QStringLiteral("Paste"));
-    c.TextEditTB->addCommand(QStringLiteral("Find"), a.action(QStringLiteral("EditFind")), QStringLiteral("Find in TextBoard"));
+    c.TextEditTB->addCommand(QStringLiteral("Find"), a.action(QStringLiteral("EditFind")),
+                             QStringLiteral("Find in TextBoard"));
     c.CoolBarTB->addBand(c.TextEditTB, bandWidth("TBBand2Wdth"));
 
     c.FontFormatTB = new ToolBar(QStringLiteral("FontFormatTB"));
-    c.FontFormatTB->addCommand(QStringLiteral("Bold"), a.action(QStringLiteral("FFontBold")), QStringLiteral("Toggle Bold Style"));
-    c.FontFormatTB->addCommand(QStringLiteral("Italic"), a.action(QStringLiteral("FFontItalic")), QStringLiteral("Toggle Italic Style"));
-    c.FontFormatTB->addCommand(QStringLiteral("Underline"), a.action(QStringLiteral("FFontUnderline")), QStringLiteral("Toggle Underline Effect"));
-    c.FontFormatTB->addCommand(QStringLiteral("Strikethrough"), a.action(QStringLiteral("FFontStrikethrough")), QStringLiteral("Toggle Strikethrough Effect"));
-    c.FontFormatTB->addCommand(QStringLiteral("Color"), a.action(QStringLiteral("FFontColor")), QStringLiteral("Set TextBoard Font Color (Currently "));
+    c.FontFormatTB->addCommand(QStringLiteral("Bold"), a.action(QStringLiteral("FFontBold")),
+                               QStringLiteral("Toggle Bold Style"));
+    c.FontFormatTB->addCommand(QStringLiteral("Italic"), a.action(QStringLiteral("FFontItalic")),
+                               QStringLiteral("Toggle Italic Style"));
+    c.FontFormatTB->addCommand(QStringLiteral("Underline"), a.action(QStringLiteral("FFontUnderline")),
+                               QStringLiteral("Toggle Underline Effect"));
+    c.FontFormatTB->addCommand(QStringLiteral("Strikethrough"), a.action(QStringLiteral("FFontStrikethrough")),
+                               QStringLiteral("Toggle Strikethrough Effect"));
+    c.FontFormatTB->addCommand(QStringLiteral("Color"), a.action(QStringLiteral("FFontColor")),
+                               QStringLiteral("Set TextBoard Font Color (Currently "));
     c.CoolBarTB->addBand(c.FontFormatTB, bandWidth("TBBand3Wdth"));
 
     c.TextAlignTB = new ToolBar(QStringLiteral("TextAlignTB"));
-    c.TextAlignTB->addCommand(QStringLiteral("AlignLeft"), a.action(QStringLiteral("AlignLeft")), QStringLiteral("Align Text Left"));
-    c.TextAlignTB->addCommand(QStringLiteral("CenterText"), a.action(QStringLiteral("AlignCenter")), QStringLiteral("Center Text"));
-    c.TextAlignTB->addCommand(QStringLiteral("AlignRight"), a.action(QStringLiteral("AlignRight")), QStringLiteral("Align Text Right"));
+    c.TextAlignTB->addCommand(QStringLiteral("AlignLeft"), a.action(QStringLiteral("AlignLeft")),
+                              QStringLiteral("Align Text Left"));
+    c.TextAlignTB->addCommand(QStringLiteral("CenterText"), a.action(QStringLiteral("AlignCenter")),
+                              QStringLiteral("Center Text"));
+    c.TextAlignTB->addCommand(QStringLiteral("AlignRight"), a.action(QStringLiteral("AlignRight")),
+                              QStringLiteral("Align Text Right"));
     c.CoolBarTB->addBand(c.TextAlignTB, bandWidth("TBBand4Wdth"));
 
     c.TBCountersContainer = make<QWidget>(nullptr, "TBCountersContainer");
@@ -222,28 +240,39 @@ void buildFontMap(QuorvilControls &c, const ActionCollection &a, QWidget *client
     Twips::place(c.clbFontMap, QRectF(0, 0, px(761), 375));
 
     c.tlbCustFMap = new ToolBar(QStringLiteral("tlbCustFMap"));
-    c.tlbCustFMap->addCommand(QStringLiteral("CFMapNew"), a.action(QStringLiteral("FileCFMNew")), QStringLiteral("Create a New Custom FontMap"));
-    c.tlbCustFMap->addCommand(QStringLiteral("CFMapLoad"), a.action(QStringLiteral("FileCFMLoad")), QStringLiteral("Load a Cutsom FontMap"), ToolBar::Style::DropDown);
-    c.tlbCustFMap->addCommand(QStringLiteral("CFMapEdit"), a.action(QStringLiteral("FileCFMEdit")), QStringLiteral("Edit Current Custom FontMap"));
-    c.tlbCustFMap->addCommand(QStringLiteral("CFMapUnld"), a.action(QStringLiteral("FileCFMUnld")), QStringLiteral("Unload Current Custom FontMap"));
+    c.tlbCustFMap->addCommand(QStringLiteral("CFMapNew"), a.action(QStringLiteral("FileCFMNew")),
+                              QStringLiteral("Create a New Custom FontMap"));
+    c.tlbCustFMap->addCommand(QStringLiteral("CFMapLoad"), a.action(QStringLiteral("FileCFMLoad")),
+                              QStringLiteral("Load a Cutsom FontMap"), ToolBar::Style::DropDown);
+    c.tlbCustFMap->addCommand(QStringLiteral("CFMapEdit"), a.action(QStringLiteral("FileCFMEdit")),
+                              QStringLiteral("Edit Current Custom FontMap"));
+    c.tlbCustFMap->addCommand(QStringLiteral("CFMapUnld"), a.action(QStringLiteral("FileCFMUnld")),
+                              QStringLiteral("Unload Current Custom FontMap"));
     c.clbFontMap->addBand(c.tlbCustFMap, bandWidth("FMBand1Wdth"));
 
     c.tlbCFMapFmt = new ToolBar(QStringLiteral("tlbCFMapFmt"));
-    c.tlbCFMapFmt->addCommand(QStringLiteral("FMap+"), a.action(QStringLiteral("FMLarger")), QStringLiteral("Increase FontMap Size"));
-    c.tlbCFMapFmt->addCommand(QStringLiteral("FMap-"), a.action(QStringLiteral("FMSmaller")), QStringLiteral("Reduce FontMap Size"));
+    c.tlbCFMapFmt->addCommand(QStringLiteral("FMap+"), a.action(QStringLiteral("FMLarger")),
+                              QStringLiteral("Increase FontMap Size"));
+    c.tlbCFMapFmt->addCommand(QStringLiteral("FMap-"), a.action(QStringLiteral("FMSmaller")),
+                              QStringLiteral("Reduce FontMap Size"));
     c.pbxSetFMapSize = make<QWidget>(nullptr, "pbxSetFMapSize");
     c.pbxSetFMapSize->setFixedSize(124, 22);
     c.sldSetFMapSize = slider(c.pbxSetFMapSize, "sldSetFMapSize", design(0, 2, 98, 18), 1, 32, 1);
     setTag(c.sldSetFMapSize, "Set FontMap Size");
-    c.lblSetFMapSizeNumber = label(c.pbxSetFMapSize, "lblSetFMapSizeNumber", QStringLiteral("1"),
-                                   design(100, 3, 22, 16), Qt::AlignCenter);
+    c.lblSetFMapSizeNumber =
+        label(c.pbxSetFMapSize, "lblSetFMapSizeNumber", QStringLiteral("1"), design(100, 3, 22, 16), Qt::AlignCenter);
     setTag(c.lblSetFMapSizeNumber, "FontMap Size (Click to Change)");
     c.tlbCFMapFmt->addWidgetButton(QStringLiteral("FMapSld"), QStringLiteral("Adjust FontMap Size"), c.pbxSetFMapSize);
-    c.tlbCFMapFmt->addCommand(QStringLiteral("RAFMap"), a.action(QStringLiteral("FMRealign")), QStringLiteral("Realign FontMap (Activates Map Sizing)"));
-    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapFC"), a.action(QStringLiteral("FMFColor")), QStringLiteral("Set FontMap Font Color"));
-    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapBC"), a.action(QStringLiteral("FMBColor")), QStringLiteral("Set FontMap Back Color"));
-    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapH"), a.action(QStringLiteral("FMHiLite")), QStringLiteral("Show Mouse Highlight"));
-    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapG"), a.action(QStringLiteral("FMBorders")), QStringLiteral("Toggle FontMap Gridlines"));
+    c.tlbCFMapFmt->addCommand(QStringLiteral("RAFMap"), a.action(QStringLiteral("FMRealign")),
+                              QStringLiteral("Realign FontMap (Activates Map Sizing)"));
+    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapFC"), a.action(QStringLiteral("FMFColor")),
+                              QStringLiteral("Set FontMap Font Color"));
+    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapBC"), a.action(QStringLiteral("FMBColor")),
+                              QStringLiteral("Set FontMap Back Color"));
+    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapH"), a.action(QStringLiteral("FMHiLite")),
+                              QStringLiteral("Show Mouse Highlight"));
+    c.tlbCFMapFmt->addCommand(QStringLiteral("FMapG"), a.action(QStringLiteral("FMBorders")),
+                              QStringLiteral("Toggle FontMap Gridlines"));
     c.clbFontMap->addBand(c.tlbCFMapFmt, bandWidth("FMBand2Wdth"));
 
     c.pbxCFMName = make<QWidget>(nullptr, "pbxCFMName");

@@ -3,9 +3,9 @@
 #include "app/CheckFilePath.h"
 #include "rules/app/MainState.h"
 #include "textboard/TextBoardDocument.h"
-#include "widgets/Message.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/MainMenu.h"
+#include "widgets/Message.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,8 +24,7 @@ QString newestFolder(const RecentFileList<Max> &list)
 } // namespace
 
 RecentFilesMenu::RecentFilesMenu(MainMenu &menu, MainState &state, TextBoardDocument &document,
-                                 ActionCollection &commands, FileChecks &checks, Messages &messages,
-                                 Loaders loaders)
+                                 ActionCollection &commands, FileChecks &checks, Messages &messages, Loaders loaders)
     : m_menu(menu)
     , m_s(state)
     , m_document(document)

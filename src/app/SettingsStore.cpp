@@ -1,14 +1,14 @@
 #include "app/SettingsStore.h"
 
 #include "app/StoreProblemMessage.h"
-#include "rules/app/ScreenDefaults.h"
-#include "rules/app/SettingsLoad.h"
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsLayout.h"
-#include "rules/fontmap/CustomColorDefaults.h"
 #include "platform/FontSubstitute.h"
 #include "platform/UserFolders.h"
 #include "platform/UserName.h"
+#include "rules/app/ScreenDefaults.h"
+#include "rules/app/SettingsLoad.h"
+#include "rules/fontmap/CustomColorDefaults.h"
 #include "widgets/Message.h"
 
 namespace {
@@ -53,8 +53,7 @@ int largestStep(const SettingsStore::Screen &screen)
 
 } // namespace
 
-SettingsStore::SettingsStore(Registry &registry, UserName &userName, Messages &messages,
-                             QWidget *window)
+SettingsStore::SettingsStore(Registry &registry, UserName &userName, Messages &messages, QWidget *window)
     : m_registry(registry)
     , m_settings(registry)
     , m_userName(userName)
@@ -134,7 +133,8 @@ void SettingsStore::firstRunQuestion(Settings &settings, const Screen &screen, L
 {
     reportProblem(m_registry.problem());
     const QString app = globals().gAppName;
-    QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Are you running ") + app + QStringLiteral(" for the first time?"),
+    QrvlMsg(cr() + cr() + cr() + cr() + QStringLiteral("Are you running ") + app
+                + QStringLiteral(" for the first time?"),
             QStringLiteral("YN"), messageTitle(" Init Information"), false, 1, m_messages, m_window);
     if (m_programEnded) {
         result.abort = true;
@@ -272,7 +272,7 @@ void SettingsStore::SaveLastSettings(const Settings &settings, const RecentLists
 
 void SettingsStore::DeleteTempColors()
 {
-    for (const char *name : {"FMFPaletteRef", "FMBPaletteRef", "FMFColorIndex", "FMBColorIndex", "FMFColorName",
-                             "FMBColorName"})
+    for (const char *name :
+         {"FMFPaletteRef", "FMBPaletteRef", "FMFColorIndex", "FMBColorIndex", "FMFColorName", "FMBColorName"})
         m_settings.remove(key("Temp"), key(name));
 }

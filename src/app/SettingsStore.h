@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/app/RecentFiles.h"
 #include "core/Registry.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
+#include "rules/app/RecentFiles.h"
 
 #include <QRectF>
 #include <QString>
@@ -38,9 +38,9 @@ public:
 
     struct LoadResult
     {
-        bool abort = false;          // the repair was refused: start-up ends
-        bool reset = false;          // every default was just applied and written
-        bool sizeTooLarge = false;   // the saved FontMap size does not fit the screen
+        bool abort = false;        // the repair was refused: start-up ends
+        bool reset = false;        // every default was just applied and written
+        bool sizeTooLarge = false; // the saved FontMap size does not fit the screen
         int maxSizeIndex = 1;
     };
 
@@ -85,7 +85,7 @@ private:
     UserName &m_userName;
     Messages &m_messages;
     QWidget *m_window = nullptr;
-    bool m_toldUnreadable = false;   // start-up said that no settings can be saved
+    bool m_toldUnreadable = false; // start-up said that no settings can be saved
     bool m_toldSaveFailure = false;
     bool m_programEnded = false;
 };

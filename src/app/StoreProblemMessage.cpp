@@ -26,7 +26,8 @@ void ReportStoreProblem(const StoreProblem &problem, Messages &messages, QWidget
     if (problem.kind == StoreProblem::Kind::None)
         return;
     const QFileInfo store(problem.storePath);
-    QStringList lines{QString(), QStringLiteral("The settings file ") + store.fileName() + QStringLiteral(" in the folder"),
+    QStringList lines{QString(),
+                      QStringLiteral("The settings file ") + store.fileName() + QStringLiteral(" in the folder"),
                       shownFolder(store.absolutePath())};
     switch (problem.kind) {
     case StoreProblem::Kind::Unreadable:
@@ -38,8 +39,7 @@ void ReportStoreProblem(const StoreProblem &problem, Messages &messages, QWidget
               << QStringLiteral("It is kept as it was, without the settings")
               << QStringLiteral("changed since it was last saved.");
         break;
-    case StoreProblem::Kind::None:
-        return;
+    case StoreProblem::Kind::None: return;
     case StoreProblem::Kind::Damaged:
     case StoreProblem::Kind::TooLarge:
         lines << (problem.kind == StoreProblem::Kind::TooLarge
@@ -49,7 +49,8 @@ void ReportStoreProblem(const StoreProblem &problem, Messages &messages, QWidget
         if (problem.keptAs.isEmpty())
             lines << QStringLiteral("It is left as it is: no copy of it could be kept.");
         else
-            lines << QStringLiteral("A copy of it was kept in the same folder as") << QFileInfo(problem.keptAs).fileName();
+            lines << QStringLiteral("A copy of it was kept in the same folder as")
+                  << QFileInfo(problem.keptAs).fileName();
         break;
     }
     QrvlMsg(lines.join(QLatin1Char('\r')), QStringLiteral("OK"), messageTitle(" Settings File Error"), false, 1,

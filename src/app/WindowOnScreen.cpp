@@ -24,7 +24,8 @@ QRect WindowOnScreen::workArea() const
     const QRectF area = m_display.workArea();
     const int left = Twips::toQt(area.left());
     const int top = Twips::toQt(area.top());
-    return QRect(left, top, Twips::toQt(area.left() + area.width()) - left, Twips::toQt(area.top() + area.height()) - top);
+    return QRect(left, top, Twips::toQt(area.left() + area.width()) - left,
+                 Twips::toQt(area.top() + area.height()) - top);
 }
 
 QSize WindowOnScreen::decoration() const

@@ -1,12 +1,12 @@
 #include "app/QtTranslation.h"
 #include "app/Quorvil.h"
-#include "rules/app/CommandLine.h"
 #include "core/FileNames.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"
 #include "platform/SessionSaveRequest.h"
 #include "platform/TerminationSignals.h"
+#include "rules/app/CommandLine.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -23,9 +23,18 @@ constexpr bool isSystemColor(ColorValue value)
     return (value & 0xFF000000u) == 0x80000000u;
 }
 
-constexpr int redOf(ColorValue value) { return int(value & 0xFF); }
-constexpr int greenOf(ColorValue value) { return int((value >> 8) & 0xFF); }
-constexpr int blueOf(ColorValue value) { return int((value >> 16) & 0xFF); }
+constexpr int redOf(ColorValue value)
+{
+    return int(value & 0xFF);
+}
+constexpr int greenOf(ColorValue value)
+{
+    return int((value >> 8) & 0xFF);
+}
+constexpr int blueOf(ColorValue value)
+{
+    return int((value >> 16) & 0xFF);
+}
 
 // The system colours are numbered 0 to 24, as a classic desktop numbers them.
 inline constexpr int kSystemColorCount = 25;

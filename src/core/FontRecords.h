@@ -11,8 +11,19 @@
 struct LogFontRecord
 {
     enum Row {
-        Height, Width, Escapement, Orientation, Weight,
-        Italic, Underline, StrikeOut, CharSet, OutPrecision, ClipPrecision, Quality, PitchAndFamily,
+        Height,
+        Width,
+        Escapement,
+        Orientation,
+        Weight,
+        Italic,
+        Underline,
+        StrikeOut,
+        CharSet,
+        OutPrecision,
+        ClipPrecision,
+        Quality,
+        PitchAndFamily,
         FaceName,
         RowCount
     };
@@ -38,11 +49,30 @@ struct LogFontRecord
 struct TextMetricRecord
 {
     enum Row {
-        Height, Ascent, Descent, InternalLeading, ExternalLeading, AveCharWidth, MaxCharWidth,
-        Weight, Overhang, DigitizedAspectX, DigitizedAspectY,
-        FirstChar, LastChar, DefaultChar, BreakChar, Italic, Underlined, StruckOut, PitchAndFamily,
+        Height,
+        Ascent,
+        Descent,
+        InternalLeading,
+        ExternalLeading,
+        AveCharWidth,
+        MaxCharWidth,
+        Weight,
+        Overhang,
+        DigitizedAspectX,
+        DigitizedAspectY,
+        FirstChar,
+        LastChar,
+        DefaultChar,
+        BreakChar,
+        Italic,
+        Underlined,
+        StruckOut,
+        PitchAndFamily,
         CharSet,
-        Flags, SizeEM, CellHeight, AvgWidth,
+        Flags,
+        SizeEM,
+        CellHeight,
+        AvgWidth,
         RowCount
     };
 

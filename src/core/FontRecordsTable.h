@@ -36,14 +36,17 @@ using FontRecordSourcePtr = std::shared_ptr<const FontRecordSource>;
 
 // One of the two records of a font, as the enumeration hands it over and the tables keep it.
 // Copies share the source, so a copy never reads the file and every copy sees the same read.
-template <typename Record>
+template<typename Record>
 class FontRecordRef
 {
     static_assert(std::is_same_v<Record, LogFontRecord> || std::is_same_v<Record, TextMetricRecord>);
 
 public:
     FontRecordRef() = default;
-    explicit FontRecordRef(FontRecordSourcePtr source) : m_source(std::move(source)) {}
+    explicit FontRecordRef(FontRecordSourcePtr source)
+        : m_source(std::move(source))
+    {
+    }
 
     bool isNull() const { return !m_source; }
     QString faceName() const { return m_source ? m_source->faceName() : QString(); }
@@ -62,7 +65,7 @@ using NewTextMetric = FontRecordRef<TextMetricRecord>;
 // A program-wide font table (gFontLF, gFontTM): one column per font number, one row per field.
 // value(row, n) is "row r of font n"; reading a numeric row of font n reads that font's file
 // once, and only that font's.
-template <typename Record>
+template<typename Record>
 class FontRecordTable
 {
 public:
@@ -80,7 +83,7 @@ private:
     QList<FontRecordRef<Record>> m_columns;
 };
 
-template <typename Record>
+template<typename Record>
 const Record &FontRecordRef<Record>::record() const
 {
     Q_ASSERT(m_source);
@@ -90,7 +93,7 @@ const Record &FontRecordRef<Record>::record() const
         return m_source->records().textMetric;
 }
 
-template <typename Record>
+template<typename Record>
 QVariant FontRecordRef<Record>::row(int r) const
 {
     if (!m_source || r < 0 || r >= Record::RowCount)
@@ -102,7 +105,7 @@ QVariant FontRecordRef<Record>::row(int r) const
     return record().row(r);
 }
 
-template <typename Record>
+template<typename Record>
 void FontRecordTable<Record>::setColumn(int n, FontRecordRef<Record> ref)
 {
     if (n < 0 || n >= columnCount())
@@ -110,7 +113,7 @@ void FontRecordTable<Record>::setColumn(int n, FontRecordRef<Record> ref)
     m_columns[n] = std::move(ref);
 }
 
-template <typename Record>
+template<typename Record>
 QVariant FontRecordTable<Record>::value(int row, int n) const
 {
     if (n < 0 || n >= columnCount())

@@ -58,7 +58,10 @@ class RegistryFunctions final
     Q_DISABLE_COPY_MOVE(RegistryFunctions)
 
 public:
-    explicit RegistryFunctions(Registry &store) : m_store(store) {}
+    explicit RegistryFunctions(Registry &store)
+        : m_store(store)
+    {
+    }
 
     // Inner steps, on a key already named. valueType REG_SZ writes the value's text
     // (Booleans as True or False, numbers in decimal) as UTF-8, with no terminating NUL;

@@ -209,7 +209,9 @@ RegistryTree::Key *RegistryTree::createAndFindKey(const QString &keyPath)
         return nullptr;
     Key *key = &m_root;
     for (const QStringView name : *names)
-        key = &findOrAddNamed(key->subkeys, key->subkeyIndex, name, [&] { return Key{name.toString(), {}, {}, {}, {}}; });
+        key = &findOrAddNamed(key->subkeys, key->subkeyIndex, name, [&] {
+            return Key{name.toString(), {}, {}, {}, {}};
+        });
     return key;
 }
 
@@ -221,8 +223,9 @@ bool RegistryTree::createKey(const QString &keyPath)
 bool RegistryTree::mergeKey(const QString &keyPath, const std::vector<Value> &values)
 {
     Key *key = createAndFindKey(keyPath);
-    return key && std::all_of(values.begin(), values.end(),
-                              [&](const Value &value) { return setValueOf(*key, value.name, value.data); });
+    return key && std::all_of(values.begin(), values.end(), [&](const Value &value) {
+               return setValueOf(*key, value.name, value.data);
+           });
 }
 
 qsizetype RegistryTree::write(const QList<RegWrite> &batch)

@@ -22,7 +22,10 @@ class SettingsAccess final
     Q_DISABLE_COPY_MOVE(SettingsAccess)
 
 public:
-    explicit SettingsAccess(Registry &store) : m_reg(store) {}
+    explicit SettingsAccess(Registry &store)
+        : m_reg(store)
+    {
+    }
 
     RegValue read(const QString &key, const QString &name);
     // Reads the value into its member of `settings` (see SettingsLayout) and returns it as read.

@@ -154,9 +154,8 @@ QList<Value> buildLayout()
     sz("Views", s("ZoomSize"), F::Literal, s("72"), numberText(&S::ZoomSize, 8, 72));
 
     const std::pair<const char *, bool S::*> options[] = {
-        {"TXTLoadSet", &S::TXTLoadSet},           {"QUFUnLoadSet", &S::QUFUnLoadSet},
-        {"CopyDialog", &S::CopyDialog},           {"ExitWarning", &S::ExitWarning},
-        {"OverwriteWarning", &S::OverwriteWarning}, {"ColorScheme", &S::ColorScheme},
+        {"TXTLoadSet", &S::TXTLoadSet},   {"QUFUnLoadSet", &S::QUFUnLoadSet},         {"CopyDialog", &S::CopyDialog},
+        {"ExitWarning", &S::ExitWarning}, {"OverwriteWarning", &S::OverwriteWarning}, {"ColorScheme", &S::ColorScheme},
         {"ToolTips", &S::ToolTips},
     };
     for (const auto &[option, member] : options)
@@ -188,9 +187,10 @@ QList<Value> buildLayout()
     dw("Last", s("FormLeft"), F::CenteredWindow, {}, number(&S::FormLeft, -kMaxTwips, kMaxTwips));
     dw("Last", s("FormHeight"), F::DesignedSize, {}, number(&S::FormHeight, 0, kMaxTwips));
     dw("Last", s("FormWidth"), F::DesignedSize, {}, number(&S::FormWidth, 0, kMaxTwips));
-    const std::pair<const char *, QString S::*> folders[] = {
-        {"LFLoadPath", &S::LFLoadPath}, {"LFSavePath", &S::LFSavePath},
-        {"LMLoadPath", &S::LMLoadPath}, {"LMSavePath", &S::LMSavePath}};
+    const std::pair<const char *, QString S::*> folders[] = {{"LFLoadPath", &S::LFLoadPath},
+                                                             {"LFSavePath", &S::LFSavePath},
+                                                             {"LMLoadPath", &S::LMLoadPath},
+                                                             {"LMSavePath", &S::LMSavePath}};
     for (const auto &[path, member] : folders)
         sz("Last", s(path), F::DocumentsFolder, {}, text(member));
 
@@ -227,10 +227,10 @@ QString keyPath(const QString &key)
 const QStringList &keys()
 {
     static const QStringList list{
-        QStringLiteral("Bars"),   QStringLiteral("FontMap"),   QStringLiteral("CustomColors"),
-        QStringLiteral("CustomLabels"), QStringLiteral("Last"), QStringLiteral("MRU"),
-        QStringLiteral("CFMRU"),  QStringLiteral("CFMEditor"), QStringLiteral("FB"),
-        QStringLiteral("Options"), QStringLiteral("TextBoard"), QStringLiteral("Views"),
+        QStringLiteral("Bars"),         QStringLiteral("FontMap"),   QStringLiteral("CustomColors"),
+        QStringLiteral("CustomLabels"), QStringLiteral("Last"),      QStringLiteral("MRU"),
+        QStringLiteral("CFMRU"),        QStringLiteral("CFMEditor"), QStringLiteral("FB"),
+        QStringLiteral("Options"),      QStringLiteral("TextBoard"), QStringLiteral("Views"),
         QStringLiteral("Temp"),
     };
     return list;

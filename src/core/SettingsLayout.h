@@ -16,24 +16,24 @@ namespace SettingsLayout {
 
 // Where a value's first-run default comes from.
 enum class FirstRun {
-    Literal,          // `value` below
-    ScreenSizeIndex,  // the FontMap size step for the screen width
-    ScreenFontSize,   // the TextBoard font size for the screen width
-    TextBoardFont,    // Arial, or the family that stands in for it
-    DesignedColor,    // the Zoom view's designed colours
-    DesignedSize,     // the window's designed size, or a band's designed width
-    DocumentsFolder,  // the default documents folder
-    CenteredWindow,   // the window centred in the work area for its final size
-    CustomColor,      // the default custom colour of that number
-    CustomLabel,      // its label
-    NotWritten,       // written only by the Options dialog
+    Literal,         // `value` below
+    ScreenSizeIndex, // the FontMap size step for the screen width
+    ScreenFontSize,  // the TextBoard font size for the screen width
+    TextBoardFont,   // Arial, or the family that stands in for it
+    DesignedColor,   // the Zoom view's designed colours
+    DesignedSize,    // the window's designed size, or a band's designed width
+    DocumentsFolder, // the default documents folder
+    CenteredWindow,  // the window centred in the work area for its final size
+    CustomColor,     // the default custom colour of that number
+    CustomLabel,     // its label
+    NotWritten,      // written only by the Options dialog
 };
 
 struct Value
 {
-    QString key;   // below Software\Quorvil; empty for the root values
+    QString key; // below Software\Quorvil; empty for the root values
     QString name;
-    quint32 type;  // REG_SZ or REG_DWORD
+    quint32 type; // REG_SZ or REG_DWORD
     FirstRun firstRun;
     QVariant value;
     // The member of Settings, as stored and back; a number read is held to the member's range

@@ -24,7 +24,7 @@ QString nearestFolder(const QString &folder, const IsFolder &isFolder);
 struct DialogStart
 {
     QString folder;
-    QString fileName;  // empty: the field starts empty
+    QString fileName; // empty: the field starts empty
 };
 
 // From the caller's start folder and file name: a name with a folder of its own starts there

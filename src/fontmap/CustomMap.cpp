@@ -5,12 +5,12 @@
 #include "core/SettingsAccess.h"
 #include "fontmap/CharacterList.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fonts/CodeTable.h"
-#include "rules/fonts/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
+#include "rules/fonts/CodeTable.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "widgets/DamagedFont.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
@@ -59,14 +59,10 @@ CellColors colorsOf(Look look)
     constexpr ColorValue black = rgbColor(0, 0, 0);
     constexpr ColorValue white = rgbColor(255, 255, 255);
     switch (look) {
-    case Look::Design:
-        return {kWindowText, kWindowBackground};
-    case Look::Left:
-        return {black, white};
-    case Look::Highlight:
-        return {white, black};
-    case Look::ListHighlight:
-        return {white, systemColor(13)};
+    case Look::Design: return {kWindowText, kWindowBackground};
+    case Look::Left: return {black, white};
+    case Look::Highlight: return {white, black};
+    case Look::ListHighlight: return {white, systemColor(13)};
     }
     return {kWindowText, kWindowBackground};
 }
@@ -74,14 +70,12 @@ CellColors colorsOf(Look look)
 } // namespace
 
 void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-                         const CustomMapOpening &opening, QString &saveFolder,
-                         QWidget *parent)
+                         const CustomMapOpening &opening, QString &saveFolder, QWidget *parent)
 {
     CustomMap editor(services, slot, fontEntries, saveFolder, parent);
     if (opening.path.isEmpty())
         editor.SetupNewCFMap(opening.fontIndex, opening.fontName, opening.fontSize);
-    else if (!editor.SetupEditCFMap(opening.path, opening.title, opening.fontIndex, opening.fontName,
-                                    opening.fontSize))
+    else if (!editor.SetupEditCFMap(opening.path, opening.title, opening.fontIndex, opening.fontName, opening.fontSize))
         return;
     execModal(editor);
     saveFolder = editor.saveFolder();
@@ -116,8 +110,8 @@ void CustomMap::Form_Load()
     settings.readInto(stored, kEditorKey, kListCols);
     settings.readInto(stored, kEditorKey, kShiftDir);
     m_c.updListColumns->setValue(stored.ListCols);
-    const auto shift = stored.ShiftDir == 1 ? CustomMapModel::ShiftDirection::Vertical
-                                            : CustomMapModel::ShiftDirection::Horizontal;
+    const auto shift =
+        stored.ShiftDir == 1 ? CustomMapModel::ShiftDirection::Vertical : CustomMapModel::ShiftDirection::Horizontal;
     m_model.setShiftDirection(shift);
     m_c.optShiftDir[int(shift)]->setChecked(true);
 
@@ -165,19 +159,18 @@ void CustomMap::Form_Load()
 
 void CustomMap::SetupToolTips()
 {
-    showTagToolTips({m_c.optShiftDir[0], m_c.optShiftDir[1], m_c.btnSaveAsCFMap, m_c.btnSaveCFMap,
-                                 m_c.btnCancel, m_c.cmdListToMap, m_c.cmdMapToList, m_c.lblCharsInMap,
-                                 m_c.lblCharsInList, m_c.cmbFontName, m_c.lblTextZoom, m_c.optFontSize[0],
-                                 m_c.optFontSize[1], m_c.tbxFontSizeNumber, m_c.sldFontSize, m_c.lblFontSizeNumber,
-                                 m_c.lblKeyStroke, m_c.KSLabel, m_c.updListColumns},
-                                globals().gToolTips);
+    showTagToolTips({m_c.optShiftDir[0], m_c.optShiftDir[1], m_c.btnSaveAsCFMap, m_c.btnSaveCFMap, m_c.btnCancel,
+                     m_c.cmdListToMap, m_c.cmdMapToList, m_c.lblCharsInMap, m_c.lblCharsInList, m_c.cmbFontName,
+                     m_c.lblTextZoom, m_c.optFontSize[0], m_c.optFontSize[1], m_c.tbxFontSizeNumber, m_c.sldFontSize,
+                     m_c.lblFontSizeNumber, m_c.lblKeyStroke, m_c.KSLabel, m_c.updListColumns},
+                    globals().gToolTips);
 }
 
 void CustomMap::SetTabOrder()
 {
-    const QList<QWidget *> order{m_c.lstFontChars,   m_c.cmbFontName,    m_c.sldFontSize,    m_c.optFontSize[0],
-                                 m_c.optFontSize[1], m_c.optShiftDir[0], m_c.optShiftDir[1], m_c.cmdListToMap,
-                                 m_c.cmdMapToList,   m_c.btnSaveAsCFMap, m_c.btnSaveCFMap,   m_c.btnCancel,
+    const QList<QWidget *> order{m_c.lstFontChars,     m_c.cmbFontName,    m_c.sldFontSize,    m_c.optFontSize[0],
+                                 m_c.optFontSize[1],   m_c.optShiftDir[0], m_c.optShiftDir[1], m_c.cmdListToMap,
+                                 m_c.cmdMapToList,     m_c.btnSaveAsCFMap, m_c.btnSaveCFMap,   m_c.btnCancel,
                                  m_c.imgCMMFMapHolder, m_c.updListColumns};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));

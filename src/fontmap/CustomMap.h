@@ -2,10 +2,10 @@
 
 #include "fontmap/CustomMapControls.h"
 #include "fontmap/CustomMapFiles.h"
-#include "rules/fonts/FontListEntry.h"
-#include "rules/fonts/Charset.h"
-#include "rules/fontmap/CustomMapModel.h"
 #include "platform/CommonDialog.h"
+#include "rules/fontmap/CustomMapModel.h"
+#include "rules/fonts/Charset.h"
+#include "rules/fonts/FontListEntry.h"
 
 #include <QDialog>
 
@@ -18,10 +18,10 @@ class QPushButton;
 // What the main window hands the custom map editor for one opening.
 struct CustomMapOpening
 {
-    QString path;       // the map to edit; empty for a new map
-    QString title;      // its file title
-    int fontIndex = 1;  // the font's 1-based place in the font list
-    QString fontName;   // the TextBoard's font and size
+    QString path;      // the map to edit; empty for a new map
+    QString title;     // its file title
+    int fontIndex = 1; // the font's 1-based place in the font list
+    QString fontName;  // the TextBoard's font and size
     double fontSize = 10;
 };
 
@@ -30,8 +30,7 @@ struct CustomMapOpening
 // and no editor. `saveFolder` (CFMSaveFolder) is where Save As starts; it becomes the folder
 // of the editor's last successful save.
 void showCustomMapEditor(const Services &services, CustomMapFileSlot &slot, const FontListEntries &fontEntries,
-                         const CustomMapOpening &opening, QString &saveFolder,
-                         QWidget *parent);
+                         const CustomMapOpening &opening, QString &saveFolder, QWidget *parent);
 
 // The custom map editor: a modal window in which the user builds a custom map by moving
 // characters between the list of unplaced characters and a template of 224 cells, and saves
@@ -136,6 +135,6 @@ private:
     FontCharset m_charset = FontCharset::Ansi;
     double m_listFontSize = 8;
     int m_cellFontSize = 8;
-    quint8 m_zoomCode = 0;  // the character the zoom shows; 0 for none
+    quint8 m_zoomCode = 0; // the character the zoom shows; 0 for none
     QString m_saveFolder;
 };

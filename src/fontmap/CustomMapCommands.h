@@ -26,13 +26,13 @@ public:
     struct Parts
     {
         CustomMapLoader &loader;
-        FontMapCommands &fontMap;  // the standard map's captions and code table
+        FontMapCommands &fontMap; // the standard map's captions and code table
         CustomMapFileSlot &slot;
         const RecentFileList<5> &recentMaps;
     };
 
-    CustomMapCommands(FontMapControls &controls, FontMapState &state, ActionCollection &commands,
-                      CurrentCustomMap &map, const Parts &parts, QObject *parent = nullptr);
+    CustomMapCommands(FontMapControls &controls, FontMapState &state, ActionCollection &commands, CurrentCustomMap &map,
+                      const Parts &parts, QObject *parent = nullptr);
 
     void FileCFMNew_Click();
     void FileCFMLoad_Click();

@@ -46,11 +46,11 @@ struct CustomMapControls
     QSlider *sldFontSize = nullptr;
     QLabel *lblFontSizeNumber = nullptr;
     QLineEdit *tbxFontSizeNumber = nullptr;
-    std::array<QRadioButton *, 2> optFontSize{};  // 0 List, 1 Map
+    std::array<QRadioButton *, 2> optFontSize{}; // 0 List, 1 Map
     QButtonGroup *optFontSizeGroup = nullptr;
 
     QGroupBox *fraShiftDir = nullptr;
-    std::array<QRadioButton *, 2> optShiftDir{};  // 0 Horizontal, 1 Vertical
+    std::array<QRadioButton *, 2> optShiftDir{}; // 0 Horizontal, 1 Vertical
     QButtonGroup *optShiftDirGroup = nullptr;
 
     QSpinBox *updListColumns = nullptr;

@@ -3,12 +3,12 @@
 // their border line, as on the FontMap.
 #include "fontmap/CustomMapControls.h"
 
-#include "widgets/CaptionedValues.h"
-#include "widgets/FormDesign.h"
-#include "widgets/TagToolTips.h"
 #include "fontmap/CharacterList.h"
 #include "fontmap/FontMapGrid.h"
 #include "rules/fontmap/CustomMapModel.h"
+#include "widgets/CaptionedValues.h"
+#include "widgets/FormDesign.h"
+#include "widgets/TagToolTips.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -83,8 +83,8 @@ void buildTemplate(CustomMapControls &c, QWidget *client)
 {
     // The FontMap's designed cells, with no CoolBar above them.
     const MapSizeSteps::Cells cells = MapSizeSteps::designedCells(0);
-    c.imgCMMFMapHolder = make<FontMapGrid>(client, "imgCMMFMapHolder",
-                                           QRectF(QPointF(px(8), px(8)), QSizeF(cells.back().right(), cells.back().bottom())));
+    c.imgCMMFMapHolder = make<FontMapGrid>(
+        client, "imgCMMFMapHolder", QRectF(QPointF(px(8), px(8)), QSizeF(cells.back().right(), cells.back().bottom())));
     c.imgCMMFMapHolder->setFocusPolicy(Qt::StrongFocus);
     c.imgCMMFMapHolder->setAccessibleName(QStringLiteral("Character Map"));
     c.imgCMMFMapHolder->setCellGeometries(cells);
@@ -116,7 +116,8 @@ void buildListAndViews(CustomMapControls &c, QWidget *client)
     setTag(c.KSLabel, "Keystroke View Area");
     c.lblKeyStroke = label(client, "lblKeyStroke", QString(), design(478, 343, 56, 16));
     setTag(c.lblKeyStroke, "Keystroke View Area");
-    QLabel *inListCaption = label(client, "CharsInListCaption", QStringLiteral("Now in List:"), design(400, 363, 76, 16));
+    QLabel *inListCaption =
+        label(client, "CharsInListCaption", QStringLiteral("Now in List:"), design(400, 363, 76, 16));
     c.lblCharsInList = label(client, "lblCharsInList", QString(), design(478, 363, 56, 16));
     setTag(c.lblCharsInList, "No. of characters currently in List");
     QLabel *inMapCaption = label(client, "CharsInMapCaption", QStringLiteral("Now in Map:"), design(400, 381, 76, 16));
@@ -124,7 +125,8 @@ void buildListAndViews(CustomMapControls &c, QWidget *client)
     setTag(c.lblCharsInMap, "No. of characters currently in Map");
     // Under the zoom area, as wide as it is: the keystroke's caption takes only what its text
     // needs, so that "Space Bar" and "Alt+0255" fit beside it.
-    CaptionedValues::fit({{{c.KSLabel, c.lblKeyStroke,
+    CaptionedValues::fit({{{c.KSLabel,
+                            c.lblKeyStroke,
                             {QStringLiteral("Space Bar"), QStringLiteral("Alt+0255"), QStringLiteral("Ctrl+2")}}},
                           {{inListCaption, c.lblCharsInList, {QStringLiteral("224")}}},
                           {{inMapCaption, c.lblCharsInMap, {QStringLiteral("224")}}}},
@@ -133,12 +135,12 @@ void buildListAndViews(CustomMapControls &c, QWidget *client)
 
 void buildMoveAndFontControls(CustomMapControls &c, QWidget *client)
 {
-    c.cmdListToMap = button(client, "cmdListToMap", QStringLiteral("Move character from List to Map"),
-                            design(540, 233, 225, 25));
+    c.cmdListToMap =
+        button(client, "cmdListToMap", QStringLiteral("Move character from List to Map"), design(540, 233, 225, 25));
     setTag(c.cmdListToMap, "Move selected List character to Map");
     shareAction(c.cmdListToMap, c.MoveLtoM);
-    c.cmdMapToList = button(client, "cmdMapToList", QStringLiteral("Move character from Map to List"),
-                            design(540, 262, 225, 25));
+    c.cmdMapToList =
+        button(client, "cmdMapToList", QStringLiteral("Move character from Map to List"), design(540, 262, 225, 25));
     setTag(c.cmdMapToList, "Move selected Map character to List");
     shareAction(c.cmdMapToList, c.MoveMtoL);
 
@@ -165,11 +167,11 @@ void buildMoveAndFontControls(CustomMapControls &c, QWidget *client)
     setTag(c.tbxFontSizeNumber, "Enter a font size");
 
     c.optFontSizeGroup = new QButtonGroup(client);
-    c.optFontSize[0] = option(client, "optFontSize(0)", QStringLiteral("List"), design(550, 398, 70, 18),
-                              c.optFontSizeGroup, 0);
+    c.optFontSize[0] =
+        option(client, "optFontSize(0)", QStringLiteral("List"), design(550, 398, 70, 18), c.optFontSizeGroup, 0);
     setTag(c.optFontSize[0], "Set Font Size for Character List");
-    c.optFontSize[1] = option(client, "optFontSize(1)", QStringLiteral("Map"), design(626, 398, 70, 18),
-                              c.optFontSizeGroup, 1);
+    c.optFontSize[1] =
+        option(client, "optFontSize(1)", QStringLiteral("Map"), design(626, 398, 70, 18), c.optFontSizeGroup, 1);
     setTag(c.optFontSize[1], "Set Font Size for Character Map");
 }
 

@@ -64,8 +64,8 @@ std::optional<CustomMapCells> CustomMapFiles::read(const QString &path, QWidget 
         const QString appName = globals().gAppName;
         const QString none;
         QrvlMsgOK({none, path, QStringLiteral("This ") + appName + QStringLiteral(" Custom Map is unloadable."), none,
-                   QStringLiteral("It has either become corrupt"), QStringLiteral("or has been manually edited."),
-                   none, appName + QStringLiteral(" cannot load this Map.")},
+                   QStringLiteral("It has either become corrupt"), QStringLiteral("or has been manually edited."), none,
+                   appName + QStringLiteral(" cannot load this Map.")},
                   messageTitle(" Custom Map Load Error"), m_messages, window);
     }
     return cells;
@@ -76,10 +76,11 @@ bool CustomMapFiles::write(const QString &path, const CustomMapCells &cells, QWi
     QString error;
     if (!replaceFileContents(path, QcmFormat::serialize(cells), &error)) {
         // A long path is cut, so that the reason and the last line still show in the box.
-        QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"),
-                                             path, QString(), error, QString(),
-                                             QStringLiteral("The file on disk, if there was one, has not been changed.")})),
-                QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_messages, window);
+        QrvlMsg(
+            messageText(fitMessageLines(
+                {QString(), QString(), QStringLiteral("The Custom Map could not be saved in the file"), path, QString(),
+                 error, QString(), QStringLiteral("The file on disk, if there was one, has not been changed.")})),
+            QStringLiteral("OK"), messageTitle(" Custom Map Save Error"), false, 1, m_messages, window);
         return false;
     }
     m_slot.open(path, &error);

@@ -22,8 +22,7 @@ class CustomMapFiles final
 
 public:
     // `cmnDlg`: the common dialog properties of the window the dialogs belong to.
-    CustomMapFiles(CustomMapFileSlot &slot, CommonDialog &dialog, CommonDialogProperties &cmnDlg,
-                   Messages &messages);
+    CustomMapFiles(CustomMapFileSlot &slot, CommonDialog &dialog, CommonDialogProperties &cmnDlg, Messages &messages);
 
     // The map file the user chooses to load, starting in `folder`; nothing when cancelled.
     std::optional<QString> chooseToLoad(const QString &folder);

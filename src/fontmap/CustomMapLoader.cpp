@@ -2,12 +2,12 @@
 
 #include "fontmap/CustomMapFiles.h"
 #include "fontmap/FontMapGrid.h"
+#include "platform/CommonDialog.h"
 #include "rules/fontmap/CurrentCustomMap.h"
 #include "rules/fontmap/FontMapState.h"
-#include "platform/CommonDialog.h"
 
-CustomMapLoader::CustomMapLoader(FontMapGrid &grid, FontMapState &state, CurrentCustomMap &map,
-                                 CustomMapFiles &files, QObject *parent)
+CustomMapLoader::CustomMapLoader(FontMapGrid &grid, FontMapState &state, CurrentCustomMap &map, CustomMapFiles &files,
+                                 QObject *parent)
     : QObject(parent)
     , m_grid(grid)
     , m_s(state)

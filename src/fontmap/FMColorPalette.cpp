@@ -3,8 +3,8 @@
 #include "core/ColorGridMoves.h"
 #include "core/GlobalDeclarations.h"
 #include "rules/fontmap/CustomColorState.h"
-#include "rules/fonts/FontMapColors.h"
 #include "rules/fontmap/PaletteCells.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"
@@ -241,8 +241,8 @@ void FMColorPalette::Form_Activate()
     const int cell = handedIn->current();
     setBackColor(m_currentColorBlock, colorValueFromText(g.gColorValue).value_or(0));
     const QString name = handedIn->name(cell);
-    showWhole(m_currentColorLabel, tabCaption(ref) + (ref == Preset ? QStringLiteral(", #") : QStringLiteral(", "))
-                                       + name);
+    showWhole(m_currentColorLabel,
+              tabCaption(ref) + (ref == Preset ? QStringLiteral(", #") : QStringLiteral(", ")) + name);
 
     if (m_tab->currentIndex() == ref)
         SSTabColor_Click();
@@ -337,8 +337,7 @@ void FMColorPalette::keyPressEvent(QKeyEvent *event)
             b->click();
         }
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 
@@ -403,8 +402,9 @@ void FMColorPalette::ResetButton_Click()
     }
     QrvlMsg(cr + QStringLiteral("This will reset all custom colors and") + cr
                 + QStringLiteral("labels to their original default values.") + cr + cr
-                + QStringLiteral("Continue with Reset?") + cr + cr + QStringLiteral("• Press Yes to Reset Color Blocks.")
-                + cr + QStringLiteral("• Press No to cancel Reset."),
+                + QStringLiteral("Continue with Reset?") + cr + cr
+                + QStringLiteral("• Press Yes to Reset Color Blocks.") + cr
+                + QStringLiteral("• Press No to cancel Reset."),
             QStringLiteral("YN"), kResetTitle, true, 1, m_messages, this);
     if (g.gMsgResult)
         SetDefaultCustomColors();

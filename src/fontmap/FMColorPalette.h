@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/ColorValue.h"
+#include "platform/CommonDialog.h"
 #include "rules/fontmap/CustomColors.h"
 #include "rules/fonts/FontMapColors.h"
-#include "platform/CommonDialog.h"
 
 #include <QDialog>
 
@@ -80,12 +80,12 @@ private:
     CommonDialogProperties m_cmnDlg;
     const FontMapColors &m_schemeColors;
 
-    QTabBar *m_tab = nullptr;                 // SSTabColor
+    QTabBar *m_tab = nullptr; // SSTabColor
     std::array<QFrame *, 3> m_pages{};
-    std::array<ColorGrid *, 3> m_grids{};     // PColorContainer, SColorContainer, CColorContainer
+    std::array<ColorGrid *, 3> m_grids{}; // PColorContainer, SColorContainer, CColorContainer
     QLabel *m_scLabel = nullptr;
     QPushButton *m_colorButton = nullptr;
-    QPushButton *m_textButton = nullptr;      // pressed while a label is edited
+    QPushButton *m_textButton = nullptr; // pressed while a label is edited
     QLabel *m_ccLabel = nullptr;
     QLineEdit *m_ccText = nullptr;
     QPushButton *m_resetButton = nullptr;
@@ -95,10 +95,10 @@ private:
     QPushButton *m_button2 = nullptr;
 
     bool m_commitLabel = false;
-    int m_editCell = 1;                       // the custom cell whose label is being edited
+    int m_editCell = 1; // the custom cell whose label is being edited
     bool m_ccColorsChanged = false;
     bool m_ccLabelsChanged = false;
-    CustomColorSet m_saved;                   // the custom cells as they were when shown
+    CustomColorSet m_saved; // the custom cells as they were when shown
 };
 
 // The caller's side of the exchange: shows the palette modal with `current` handed in and

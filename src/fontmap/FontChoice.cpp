@@ -3,9 +3,9 @@
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontMapControls.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fontmap/FontMapState.h"
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
+#include "rules/fontmap/FontMapState.h"
 #include "rules/textboard/TextBoardFont.h"
 #include "widgets/DamagedFont.h"
 #include "widgets/FormDesign.h"
@@ -20,8 +20,8 @@
 
 #include <algorithm>
 
-FontChoice::FontChoice(FontMapControls &controls, FontMapState &state, const Services &services,
-                       TextBoardFont &font, QObject *parent)
+FontChoice::FontChoice(FontMapControls &controls, FontMapState &state, const Services &services, TextBoardFont &font,
+                       QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_s(state)
@@ -37,8 +37,8 @@ FontChoice::FontChoice(FontMapControls &controls, FontMapState &state, const Ser
     m_sizeEdit = new SizeNumberEdit(
         m_c.FontSizeNumber,
         [this] {
-            return m_c.FontSizeEdit =
-                       FormDesign::inlineEditOver(m_c.FontSizeNumber, "FontSizeEdit", QStringLiteral("Enter font size"));
+            return m_c.FontSizeEdit = FormDesign::inlineEditOver(m_c.FontSizeNumber, "FontSizeEdit",
+                                                                 QStringLiteral("Enter font size"));
         },
         m_c.FontSizeSlider, [this] { Q_EMIT textBoardFocusRequested(); });
     showAndFollow(&m_font, &TextBoardFont::sizeChanged, this, &FontChoice::showSize, m_font.size());
@@ -97,11 +97,11 @@ bool FontChoice::InitFonts()
     const QString why = damaged ? QStringLiteral(" is damaged") + cr + QStringLiteral("and cannot be shown.")
                                 : QStringLiteral(" is unavailable.");
     const QString text = cr + cr + QStringLiteral("The font last used by ") + g.gAppName + why + cr + cr
-                         + QStringLiteral("Continue Loading?") + cr
-                         + cr + QStringLiteral("\u2022 Press Yes to load ") + g.gAppName
-                         + QStringLiteral(" with a default font.") + cr
+                         + QStringLiteral("Continue Loading?") + cr + cr + QStringLiteral("\u2022 Press Yes to load ")
+                         + g.gAppName + QStringLiteral(" with a default font.") + cr
                          + QStringLiteral("\u2022 Press No to terminate loading.");
-    QrvlMsg(text, QStringLiteral("YN"), messageTitle(" Font Initialization Error"), false, 1, *m_services.messages, m_c.FontNameCombo->window());
+    QrvlMsg(text, QStringLiteral("YN"), messageTitle(" Font Initialization Error"), false, 1, *m_services.messages,
+            m_c.FontNameCombo->window());
     if (!g.gMsgResult)
         return false;
     // TBFontName keeps the saved name, so choosing any font in the box applies it. The first

@@ -32,7 +32,8 @@ public:
     static constexpr int kMaxFonts = ::kMaxFonts;
 
     // `font` is the TextBoard's: its name is the face the box shows, its size the slider's.
-    FontChoice(FontMapControls &controls, FontMapState &state, const Services &services, TextBoardFont &font, QObject *parent = nullptr);
+    FontChoice(FontMapControls &controls, FontMapState &state, const Services &services, TextBoardFont &font,
+               QObject *parent = nullptr);
 
     // Fills the font list with one entry per family (face name and type digit, data the font
     // number) and the font table; gFontCount counts them.

@@ -26,8 +26,9 @@ FontMapColorCommands::FontMapColorCommands(FontMapControls &controls, const std:
     // The highlight and grid commands switch the state (their check marks are bound to it).
     showAndFollow(&m_colors, &FontMapColors::colorsChanged, this, &FontMapColorCommands::showColors);
     connect(&m_colors, &FontMapColors::hiliteChanged, this, &FontMapColorCommands::FMHiLite_Changed);
-    showAndFollow(&m_colors, &FontMapColors::bordersChanged, this, [this](bool on) { SetFMapBorders(on ? 1 : 0); },
-                  m_colors.borders());
+    showAndFollow(
+        &m_colors, &FontMapColors::bordersChanged, this, [this](bool on) { SetFMapBorders(on ? 1 : 0); },
+        m_colors.borders());
 }
 
 FontMapColorCommands::~FontMapColorCommands() = default;

@@ -58,7 +58,6 @@ Q_SIGNALS:
     // A colour command is done: the typing goes back to the TextBoard.
     void textBoardFocusRequested();
 
-
 private:
     // The palette shown with the colour handed in; the answer when the user chose a colour.
     // `valueCounts`: a changed colour in the same cell is a choice too.
@@ -72,7 +71,7 @@ private:
     std::array<QLabel *, 2> m_sampleText;
     FontMapState &m_s;
     FontMapColors &m_colors;
-    CustomColorState *m_customColors = nullptr;  // set by loadPalette
+    CustomColorState *m_customColors = nullptr; // set by loadPalette
     std::unique_ptr<FMColorPalette> m_palette;
-    std::function<void()> m_makePalette;  // set from loadPalette until the palette is made
+    std::function<void()> m_makePalette; // set from loadPalette until the palette is made
 };

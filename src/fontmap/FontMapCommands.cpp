@@ -2,9 +2,9 @@
 
 #include "fontmap/FontMapControls.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fonts/FontMapColors.h"
 #include "rules/fontmap/FontMapState.h"
 #include "rules/fontmap/ViewSettings.h"
+#include "rules/fonts/FontMapColors.h"
 
 #include <QLabel>
 
@@ -25,9 +25,8 @@ FontMapCommands::FontMapCommands(FontMapControls &controls, FontMapState &state,
     m_c.FMapContainer->setFocusPolicy(Qt::TabFocus);
     m_c.FMapContainer->setCurrentCell(m_s.LastHoverIndex());
     // A screen reader reads each cell's codes from the table the Code and KeyStroke views show.
-    m_c.FMapContainer->setCellDescriber([this](int index) {
-        return describeCode(m_c.FMapContainer->cell(index).caption, m_s.codeTable().row(index));
-    });
+    m_c.FMapContainer->setCellDescriber(
+        [this](int index) { return describeCode(m_c.FMapContainer->cell(index).caption, m_s.codeTable().row(index)); });
 }
 
 void FontMapCommands::SetupFMapCodes()

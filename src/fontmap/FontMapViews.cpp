@@ -31,20 +31,21 @@ QString onOff(bool on)
 
 } // namespace
 
-FontMapViews::FontMapViews(FontMapControls &controls, ViewSettings &views, ActionCollection &commands,
-                           MainMenu &menu, QObject *parent)
+FontMapViews::FontMapViews(FontMapControls &controls, ViewSettings &views, ActionCollection &commands, MainMenu &menu,
+                           QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_views(views)
     , m_menu(menu)
 {
     for (const ViewSettings::View view : kViews) {
-        showAndFollow(&m_views, &ViewSettings::shownChanged, this,
-                      [this, view](ViewSettings::View which, bool on) {
-                          if (which == view)
-                              showView(view, on);
-                      },
-                      view, m_views.isShown(view));
+        showAndFollow(
+            &m_views, &ViewSettings::shownChanged, this,
+            [this, view](ViewSettings::View which, bool on) {
+                if (which == view)
+                    showView(view, on);
+            },
+            view, m_views.isShown(view));
     }
     showAndFollow(&m_views, &ViewSettings::zoomSizeChanged, this, &FontMapViews::showZoomSize, m_views.zoomSize());
     // "All Views" is checked exactly while the three views are on.
@@ -61,10 +62,10 @@ FontMapViews::FontMapViews(FontMapControls &controls, ViewSettings &views, Actio
             m_c.ZoomSizeEdit->setFont(m_c.ZoomSizeNumber->font());
             return m_c.ZoomSizeEdit;
         },
-        m_c.ZoomSizeSlider,
-                       [this] { Q_EMIT textBoardFocusRequested(); }, [](const QString &text) {
-                           return numberFromEditText(text, ViewSettings::kMinZoomSize, ViewSettings::kMaxZoomSize);
-                       });
+        m_c.ZoomSizeSlider, [this] { Q_EMIT textBoardFocusRequested(); },
+        [](const QString &text) {
+            return numberFromEditText(text, ViewSettings::kMinZoomSize, ViewSettings::kMaxZoomSize);
+        });
     // Installed after the edit's own watch, so that this one sees the number's clicks first.
     for (QWidget *w : {static_cast<QWidget *>(m_c.ViewsContainer), static_cast<QWidget *>(m_c.ZoomSizeLabel),
                        static_cast<QWidget *>(m_c.ZoomSizeNumber), static_cast<QWidget *>(m_c.ZoomSizeSlider),
@@ -113,9 +114,7 @@ void FontMapViews::showView(ViewSettings::View view, bool on)
         for (QLabel *code : {m_c.AscCode, m_c.HexCode, m_c.OctCode, m_c.BinCode})
             code->setText(onOff(on));
         break;
-    case ViewSettings::KeyStroke:
-        m_c.KS->setText(onOff(on));
-        break;
+    case ViewSettings::KeyStroke: m_c.KS->setText(onOff(on)); break;
     }
 }
 

@@ -67,4 +67,3 @@ QString SystemClipboard::text() const
 {
     return QGuiApplication::clipboard()->text();
 }
-

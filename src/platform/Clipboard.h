@@ -16,7 +16,7 @@ public:
     // Plain text plus the same text as RTF, offered under both text/rtf and application/rtf.
     virtual void setTextWithRtf(const QString &text, const QByteArray &rtf) = 0;
 
-    virtual QString text() const = 0;  // empty when it holds no plain text
+    virtual QString text() const = 0; // empty when it holds no plain text
     // Whether it holds plain text, as last known: it never waits on the program that owns it,
     // so the commands' states can follow it on every key and mouse release.
     virtual bool hasText() const = 0;

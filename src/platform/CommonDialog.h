@@ -49,13 +49,13 @@ struct CommonDialogProperties
     int FilterIndex = 1;
     QString InitDir;
     QString DialogTitle;
-    QString FileName;   // in: the name offered; out: the full path chosen
-    QString FileTitle;  // out: the chosen file's name without its folder
+    QString FileName;  // in: the name offered; out: the full path chosen
+    QString FileTitle; // out: the chosen file's name without its folder
 
     // Font.
     QString FontName;
     double FontSize = 8;
-    int Min = 0;        // size limits, with CdlFlags::LimitSize
+    int Min = 0; // size limits, with CdlFlags::LimitSize
     int Max = 0;
     bool FontBold = false;
     bool FontItalic = false;
@@ -66,7 +66,7 @@ struct CommonDialogProperties
     ColorValue Color = 0;
 
     // Help.
-    QString HelpFile;   // a bare name is looked up in the program's folder
+    QString HelpFile; // a bare name is looked up in the program's folder
     int HelpCommand = 0;
 
     // Printer: the device to print on after a confirmed printer dialog (the classic hDC).

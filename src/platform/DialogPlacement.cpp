@@ -60,7 +60,7 @@ protected:
     }
 
 private:
-    QDialog &m_dialog;  // the parent, which outlives this
+    QDialog &m_dialog; // the parent, which outlives this
     ScreenFit::Keep m_keep;
     QMargins m_unshownFrame;
     bool m_shown = false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/fonts/FontRecordsFromFace.h"
 #include "platform/FontCatalog.h"
 #include "platform/FtFaceCache.h"
+#include "rules/fonts/FontRecordsFromFace.h"
 
 #include <QHash>
 #include <QList>

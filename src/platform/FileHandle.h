@@ -10,7 +10,10 @@ class FileHandle final
     Q_DISABLE_COPY_MOVE(FileHandle)
 
 public:
-    explicit FileHandle(int fd) : m_fd(fd) {}
+    explicit FileHandle(int fd)
+        : m_fd(fd)
+    {
+    }
     ~FileHandle()
     {
         if (m_fd >= 0)

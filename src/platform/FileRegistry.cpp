@@ -55,7 +55,7 @@ struct FileIdentity
     bool sameContent(const FileIdentity &other) const
     {
         return device == other.device && inode == other.inode && size == other.size
-            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
     }
 
     friend bool operator==(const FileIdentity &a, const FileIdentity &b)
@@ -96,7 +96,7 @@ QString FileRegistry::defaultFolder()
     // Qt 6.4 would take it from the working folder, another folder at each start.
     const QString configHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
     return (QDir::isAbsolutePath(configHome) ? configHome : QDir::homePath() + QStringLiteral("/.config"))
-        + QStringLiteral("/Quorvil");
+           + QStringLiteral("/Quorvil");
 }
 
 FileRegistry::FileRegistry(const QString &folder)
@@ -393,16 +393,17 @@ StoreProblem FileRegistry::problem()
     switch (snapshot.state) {
     case Snapshot::State::Unknown:
     case Snapshot::State::Missing:
-    case Snapshot::State::Valid:
-        return {};
-    case Snapshot::State::Unreadable:
-        return {StoreProblem::Kind::Unreadable, storePath(), {}, snapshot.reason};
+    case Snapshot::State::Valid: return {};
+    case Snapshot::State::Unreadable: return {StoreProblem::Kind::Unreadable, storePath(), {}, snapshot.reason};
     case Snapshot::State::Damaged:
     case Snapshot::State::TooLarge:
         if (snapshot.keptAs.isEmpty())
             snapshot.keptAs = keepDamagedCopy();
-        return {snapshot.state == Snapshot::State::TooLarge ? StoreProblem::Kind::TooLarge : StoreProblem::Kind::Damaged,
-                storePath(), snapshot.keptAs, {}};
+        return {snapshot.state == Snapshot::State::TooLarge ? StoreProblem::Kind::TooLarge
+                                                            : StoreProblem::Kind::Damaged,
+                storePath(),
+                snapshot.keptAs,
+                {}};
     }
     return {};
 }

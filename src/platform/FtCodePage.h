@@ -13,7 +13,10 @@ class FtCodePage final : public CodePage
     Q_DISABLE_COPY_MOVE(FtCodePage)
 
 public:
-    explicit FtCodePage(const FontCatalog &catalog) : m_catalog(catalog) {}
+    explicit FtCodePage(const FontCatalog &catalog)
+        : m_catalog(catalog)
+    {
+    }
 
     FontCharset charset(const QString &family) const override;
 

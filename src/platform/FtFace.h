@@ -22,7 +22,9 @@ public:
     FtFace(const QString &file, int index);
     // The same on a FreeType library of its own, so that faces on several threads can be opened
     // and drawn at once (one library must not be used by two threads).
-    struct OwnLibrary {};
+    struct OwnLibrary
+    {
+    };
     FtFace(const QString &file, int index, OwnLibrary);
     ~FtFace();
 

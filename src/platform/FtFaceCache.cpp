@@ -4,9 +4,8 @@
 
 const FtFace &FtFaceCache::face(const QString &file, int index)
 {
-    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) {
-        return e.index == index && e.file == file;
-    });
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [&](const Entry &e) { return e.index == index && e.file == file; });
     if (it != m_entries.end()) {
         std::rotate(it, it + 1, m_entries.end());
         return *m_entries.back().face;

@@ -14,7 +14,10 @@ class FtFaceCache final
     Q_DISABLE_COPY_MOVE(FtFaceCache)
 
 public:
-    explicit FtFaceCache(int capacity = 4) : m_capacity(qMax(1, capacity)) {}
+    explicit FtFaceCache(int capacity = 4)
+        : m_capacity(qMax(1, capacity))
+    {
+    }
 
     // The open face of that file, opening it (and closing the least recently used) when needed.
     const FtFace &face(const QString &file, int index);

@@ -38,7 +38,7 @@ QByteArray rejectType1Of(const QStringList &families)
     QByteArray xml = "<fontconfig><selectfont><rejectfont>";
     for (const QString &family : families) {
         xml += "<pattern><patelt name='family'><string>" + family.toHtmlEscaped().toUtf8()
-            + "</string></patelt><patelt name='fontformat'><string>Type 1</string></patelt></pattern>";
+               + "</string></patelt><patelt name='fontformat'><string>Type 1</string></patelt></pattern>";
     }
     xml += "</rejectfont></selectfont></fontconfig>";
     return xml;

@@ -28,7 +28,9 @@ bool ReadOnlyFile::open(const QString &path, QString *error)
 {
     close();
     const QByteArray name = encodeFileName(path);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(name.constData(), &info) != 0) {
         *error = errnoText(errno);
         return false;

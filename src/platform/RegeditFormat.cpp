@@ -47,7 +47,7 @@ QByteArrayView trimmedLeft(QByteArrayView line)
 bool isHexDigits(QByteArrayView digits, qsizetype maxDigits)
 {
     return !digits.isEmpty() && digits.size() <= maxDigits
-        && std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(uchar(c)) != 0; });
+           && std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(uchar(c)) != 0; });
 }
 
 quint32 hexValue(QByteArrayView digits)
@@ -124,8 +124,9 @@ public:
             if (isBlank(line) || line.startsWith(';'))
                 continue;
             const QString fault = line.startsWith('[') ? readSection(line)
-                                : (line.startsWith('"') || line.startsWith('@')) ? readValue(line)
-                                : QStringLiteral("neither a key, a value nor a comment");
+                                  : (line.startsWith('"') || line.startsWith('@'))
+                                      ? readValue(line)
+                                      : QStringLiteral("neither a key, a value nor a comment");
             if (!fault.isEmpty())
                 return failure(m_index, fault);
         }
@@ -284,7 +285,8 @@ QByteArray quoted(QByteArrayView bytes)
 
 bool fitsQuoted(const QByteArray &bytes)
 {
-    const bool printable = std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20 && c != '\t'; });
+    const bool printable =
+        std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20 && c != '\t'; });
     return printable && decodeUtf8(bytes).has_value();
 }
 

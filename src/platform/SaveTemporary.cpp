@@ -67,8 +67,8 @@ SaveTemporary::SaveTemporary(const QByteArray &target, mode_t mode)
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         struct stat opened;
         struct stat named;
-        if ((locked || errno != EWOULDBLOCK) && ::fstat(fd, &opened) == 0
-            && ::lstat(m_name.constData(), &named) == 0 && sameFile(opened, named)) {
+        if ((locked || errno != EWOULDBLOCK) && ::fstat(fd, &opened) == 0 && ::lstat(m_name.constData(), &named) == 0
+            && sameFile(opened, named)) {
             m_fd = fd;
             return;
         }

@@ -22,7 +22,10 @@ public:
 class QtSessionSaveRequest final : public SessionSaveRequest
 {
 public:
-    explicit QtSessionSaveRequest(QSessionManager &manager) : m_manager(manager) {}
+    explicit QtSessionSaveRequest(QSessionManager &manager)
+        : m_manager(manager)
+    {
+    }
 
     bool allowsInteraction() override;
     void release() override;

@@ -1,8 +1,8 @@
 #include "platform/XkbIndicators.h"
 
 // XKBlib.h needs Xlib.h first.
-#include <X11/Xlib.h>
 #include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 
 namespace XkbIndicators {
 

@@ -8,17 +8,14 @@
 namespace {
 
 constexpr std::array<KeyboardLocks::Lock, 3> kLocks{KeyboardLocks::Lock::Num, KeyboardLocks::Lock::Caps,
-                                                     KeyboardLocks::Lock::Scroll};
+                                                    KeyboardLocks::Lock::Scroll};
 
 const char *indicatorName(KeyboardLocks::Lock lock)
 {
     switch (lock) {
-    case KeyboardLocks::Lock::Num:
-        return "Num Lock";
-    case KeyboardLocks::Lock::Caps:
-        return "Caps Lock";
-    case KeyboardLocks::Lock::Scroll:
-        return "Scroll Lock";
+    case KeyboardLocks::Lock::Num: return "Num Lock";
+    case KeyboardLocks::Lock::Caps: return "Caps Lock";
+    case KeyboardLocks::Lock::Scroll: return "Scroll Lock";
     }
     return "";
 }
@@ -47,12 +44,9 @@ KeyboardLocks::State XkbKeyboardLocks::state(Lock lock) const
     if (!m_display)
         return State::Unknown;
     switch (XkbIndicators::namedIndicator(m_display, indicatorName(lock))) {
-    case 0:
-        return State::Off;
-    case 1:
-        return State::On;
-    default:
-        return State::Unknown;
+    case 0: return State::Off;
+    case 1: return State::On;
+    default: return State::Unknown;
     }
 }
 
@@ -70,8 +64,7 @@ bool XkbKeyboardLocks::eventFilter(QObject *watched, QEvent *event)
         if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() == Qt::ApplicationActive)
             reread();
         break;
-    default:
-        break;
+    default: break;
     }
     return KeyboardLocks::eventFilter(watched, event);
 }

@@ -14,7 +14,10 @@ class CharsetValidator final : public QValidator
     Q_DISABLE_COPY_MOVE(CharsetValidator)
 
 public:
-    explicit CharsetValidator(QObject *parent = nullptr) : QValidator(parent) {}
+    explicit CharsetValidator(QObject *parent = nullptr)
+        : QValidator(parent)
+    {
+    }
 
     FontCharset charset() const { return m_charset; }
     void setCharset(FontCharset charset) { m_charset = charset; }

@@ -1,11 +1,11 @@
 #include "textboard/FindCommands.h"
 
+#include "rules/textboard/TextBoardState.h"
 #include "textboard/CharsetValidator.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
-#include "rules/textboard/TextBoardState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 #include "widgets/Twips.h"
@@ -34,8 +34,7 @@ QString withoutOuterBlanks(const QString &s)
 } // namespace
 
 FindCommands::FindCommands(TextBoardDocument &document, TextBoardEdit &view, const FindBarControls &bar,
-                           TextBoardState &state, ActionCollection &commands, Messages &messages,
-                           QObject *parent)
+                           TextBoardState &state, ActionCollection &commands, Messages &messages, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_view(view)
@@ -180,9 +179,7 @@ bool FindCommands::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_bar.FindString)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::FocusIn:
-        m_s.setFindHasFocus(true);
-        break;
+    case QEvent::FocusIn: m_s.setFindHasFocus(true); break;
     case QEvent::FocusOut: {
         // Tab and Shift+Tab on from the box, past the controls between it and the FontMap, keep
         // it the target of the map's characters until the TextBoard takes the focus: the
@@ -201,8 +198,7 @@ bool FindCommands::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

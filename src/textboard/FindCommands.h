@@ -67,7 +67,7 @@ private:
     void openFrame();
     void closeFrame();
     void setFindTabStops(bool on);
-    double frameAllowance() const;  // the frame's height and the 2-pixel gap, in twips
+    double frameAllowance() const; // the frame's height and the 2-pixel gap, in twips
     int findOptions() const;
 
     TextBoardDocument &m_document;

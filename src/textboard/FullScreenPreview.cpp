@@ -3,10 +3,10 @@
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
 #include "platform/DisplayService.h"
-#include "textboard/TBPreview.h"
-#include "textboard/TextBoardEdit.h"
 #include "rules/textboard/CarriedCaret.h"
 #include "rules/textboard/TextBoardFont.h"
+#include "textboard/TBPreview.h"
+#include "textboard/TextBoardEdit.h"
 #include "widgets/ColorResolve.h"
 
 FullScreenPreview::FullScreenPreview(TextBoardEdit &textBoard, const TextBoardFont &format, DisplayService &display,
@@ -28,7 +28,7 @@ void FullScreenPreview::ToolsFS_Click()
 {
     globals().gTBCaret = m_textBoard.SelStart();
     const TextBoardLook look{m_boardFont, resolveColor(QBColor(m_format.colorIndex())), m_format.alignment(),
-                            m_format.charset()};
+                             m_format.charset()};
     {
         TBPreview preview(m_window);
         preview.ShowFullScreen(m_display.workArea(), m_textBoard.Text(), look);

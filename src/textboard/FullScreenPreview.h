@@ -19,8 +19,8 @@ class FullScreenPreview final : public QObject
 public:
     // `format` gives the colour and the alignment; the styled font comes through
     // followBoardFont; the preview covers `display`'s work area, owned by `window`.
-    FullScreenPreview(TextBoardEdit &textBoard, const TextBoardFont &format, DisplayService &display,
-                      QWidget *window, QObject *parent = nullptr);
+    FullScreenPreview(TextBoardEdit &textBoard, const TextBoardFont &format, DisplayService &display, QWidget *window,
+                      QObject *parent = nullptr);
 
     // The TextBoard's font, styles included, as it changes.
     void followBoardFont(const QFont &board);

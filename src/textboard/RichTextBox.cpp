@@ -70,15 +70,9 @@ QTextBlockFormat blockFormatFor(RtfAlignment alignment)
 {
     QTextBlockFormat b;
     switch (alignment) {
-    case RtfAlignment::Right:
-        b.setAlignment(Qt::AlignRight);
-        break;
-    case RtfAlignment::Centre:
-        b.setAlignment(Qt::AlignHCenter);
-        break;
-    case RtfAlignment::Left:
-        b.setAlignment(Qt::AlignLeft);
-        break;
+    case RtfAlignment::Right: b.setAlignment(Qt::AlignRight); break;
+    case RtfAlignment::Centre: b.setAlignment(Qt::AlignHCenter); break;
+    case RtfAlignment::Left: b.setAlignment(Qt::AlignLeft); break;
     }
     return b;
 }
@@ -154,7 +148,9 @@ int RichTextBox::lineEnd(std::size_t line) const
 
 std::size_t RichTextBox::lineOf(int position) const
 {
-    return std::size_t(std::upper_bound(m_lineStarts.cbegin() + 1, m_lineStarts.cend(), position) - m_lineStarts.cbegin()) - 1;
+    return std::size_t(std::upper_bound(m_lineStarts.cbegin() + 1, m_lineStarts.cend(), position)
+                       - m_lineStarts.cbegin())
+           - 1;
 }
 
 bool RichTextBox::selectsAll() const
@@ -241,7 +237,8 @@ RtfDocument RichTextBox::toRtfDocument() const
     if (m_uniform) {
         for (std::size_t line = 0; line < m_lineStarts.size(); ++line) {
             const int start = m_lineStarts[line];
-            RtfParagraph paragraph{m_uniform->alignment, {RtfRun{m_text.mid(start, lineEnd(line) - start), m_uniform->format}}};
+            RtfParagraph paragraph{m_uniform->alignment,
+                                   {RtfRun{m_text.mid(start, lineEnd(line) - start), m_uniform->format}}};
             doc.paragraphs.append(std::move(paragraph));
         }
         return doc;
@@ -366,7 +363,7 @@ QTextCharFormat RichTextBox::caretFormat(int documentPosition) const
     return cursor.charFormat();
 }
 
-template <typename T, typename Read>
+template<typename T, typename Read>
 std::optional<T> RichTextBox::uniformChar(Read read) const
 {
     if (m_uniform)

@@ -61,9 +61,9 @@ public:
     bool setTextRTF(QByteArrayView rtf, QString *error = nullptr);
 
     int SelStart() const { return m_selStart; }
-    void setSelStart(int start);    // also empties the selection; clamped to the text
+    void setSelStart(int start); // also empties the selection; clamped to the text
     int SelLength() const { return m_selLength; }
-    void setSelLength(int length);  // clamped to the end of the text
+    void setSelLength(int length); // clamped to the end of the text
 
     std::optional<QString> SelFontName() const;
     void setSelFontName(const QString &name);
@@ -72,8 +72,8 @@ public:
     // sets it with the font name.
     std::optional<FontCharset> SelCharset() const;
     void setSelCharset(FontCharset charset);
-    std::optional<double> SelFontSize() const;  // points
-    void setSelFontSize(double points);         // ignored unless 0 < points <= 1638
+    std::optional<double> SelFontSize() const; // points
+    void setSelFontSize(double points);        // ignored unless 0 < points <= 1638
     std::optional<bool> SelBold() const;
     void setSelBold(bool on);
     std::optional<bool> SelItalic() const;
@@ -82,11 +82,11 @@ public:
     void setSelUnderline(bool on);
     std::optional<bool> SelStrikeThru() const;
     void setSelStrikeThru(bool on);
-    std::optional<ColorValue> SelColor() const;  // 0x00BBGGRR
-    void setSelColor(ColorValue color);          // an RGB colour; the top byte is ignored
+    std::optional<ColorValue> SelColor() const; // 0x00BBGGRR
+    void setSelColor(ColorValue color);         // an RGB colour; the top byte is ignored
     // 0 left, 1 right, 2 centre, over the lines the selection touches.
     std::optional<int> SelAlignment() const;
-    void setSelAlignment(int code);              // other codes are ignored
+    void setSelAlignment(int code); // other codes are ignored
 
     // The position of the first occurrence of `string` that starts at or after `start` and,
     // when `end` is given, ends at or before it; -1 when there is none (or the string is
@@ -106,8 +106,8 @@ private:
         RtfAlignment alignment = RtfAlignment::Left;
     };
 
-    void indexText();  // m_pairs and m_lineStarts from m_text
-    int lineEnd(std::size_t line) const;  // where the line's break (or the text) begins
+    void indexText();                    // m_pairs and m_lineStarts from m_text
+    int lineEnd(std::size_t line) const; // where the line's break (or the text) begins
     std::size_t lineOf(int position) const;
     bool selectsAll() const;
     // The document as the text and the uniform format make it (built once for them).
@@ -121,16 +121,16 @@ private:
     int toDocument(int position) const;
     QTextCursor selectionCursor() const;
     QTextCharFormat caretFormat(int documentPosition) const;
-    template <typename T, typename Read>
+    template<typename T, typename Read>
     std::optional<T> uniformChar(Read read) const;
     void mergeSelection(const QTextCharFormat &change);
 
     QString m_text;
-    std::vector<int> m_pairs;       // positions of the CR of each CR LF in m_text
-    std::vector<int> m_lineStarts;  // where each line (document block) starts in m_text
-    std::optional<Uniform> m_uniform;  // set: the whole text's format; else m_document's
+    std::vector<int> m_pairs;         // positions of the CR of each CR LF in m_text
+    std::vector<int> m_lineStarts;    // where each line (document block) starts in m_text
+    std::optional<Uniform> m_uniform; // set: the whole text's format; else m_document's
     mutable QTextDocument m_document;
-    mutable bool m_documentBuilt = false;  // m_document shows m_text in m_uniform
+    mutable bool m_documentBuilt = false; // m_document shows m_text in m_uniform
     int m_selStart = 0;
     int m_selLength = 0;
 };

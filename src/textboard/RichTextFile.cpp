@@ -2,8 +2,8 @@
 
 #include "platform/FileReplace.h"
 #include "platform/ReadOnlyFile.h"
-#include "textboard/RichTextBox.h"
 #include "rules/textboard/RtfReader.h"
+#include "textboard/RichTextBox.h"
 
 bool RichTextFile::LoadFile(const QString &path, Kind kind, FontCharset charset)
 {

@@ -23,8 +23,8 @@ constexpr QSizeF kClientArea(5100, 2355);
 constexpr QRectF kColorContainer(15, 15, 5070, 1530);
 constexpr ColorGridLayout kGridLayout{{270, 255}, {585, 585}, {390, 390}, {600, 600}};
 constexpr QRectF kFrame1(15, 1590, 2340, 735);
-constexpr QRectF kLabel2(105, 105, 2130, 225);          // in Frame1
-constexpr QRectF kCurrentColorBlock(105, 405, 195, 195); // in Frame1
+constexpr QRectF kLabel2(105, 105, 2130, 225);            // in Frame1
+constexpr QRectF kCurrentColorBlock(105, 405, 195, 195);  // in Frame1
 constexpr QRectF kCurrentColorLabel(390, 390, 1845, 225); // in Frame1
 constexpr QRectF kFrame2(2430, 1590, 2640, 330);
 constexpr QRectF kButton1(2430, 1995, 1290, 330);
@@ -119,17 +119,14 @@ void TBColorPicker::showSelection(int cell)
 void TBColorPicker::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        Button2_Click();
-        return;
+    case Qt::Key_Escape: Button2_Click(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Only the container's Enter means OK; a focused button takes it as a click.
         if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
             b->click();
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 

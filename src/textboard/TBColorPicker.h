@@ -34,7 +34,7 @@ private:
     void Button1_Click();
     void Button2_Click();
 
-    ColorGrid *m_container = nullptr;         // ColorContainer
+    ColorGrid *m_container = nullptr; // ColorContainer
     QLabel *m_currentColorBlock = nullptr;
     QLabel *m_currentColorLabel = nullptr;
     QLabel *m_colorLabel = nullptr;

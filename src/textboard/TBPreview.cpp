@@ -1,9 +1,9 @@
 #include "textboard/TBPreview.h"
 
 #include "core/GlobalDeclarations.h"
+#include "rules/textboard/CarriedCaret.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
-#include "rules/textboard/CarriedCaret.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/ModalDialog.h"
 #include "widgets/Twips.h"

@@ -16,9 +16,9 @@ class TextBoardEdit;
 // How the TextBoard shows its text: one format for the whole text.
 struct TextBoardLook
 {
-    QFont font;          // family, size and styles
+    QFont font; // family, size and styles
     QColor color;
-    int alignment = 0;   // 0 left, 1 right, 2 centre
+    int alignment = 0;                       // 0 left, 1 right, 2 centre
     FontCharset charset = FontCharset::Ansi; // the font's, which the text is held in
 };
 
@@ -49,6 +49,6 @@ private:
     QLabel *m_heading = nullptr;
     QPushButton *m_closeButton = nullptr;
     QFrame *m_holder = nullptr;
-    TextBoardDocument *m_previewText = nullptr;  // the preview's own copy of the text
+    TextBoardDocument *m_previewText = nullptr; // the preview's own copy of the text
     TextBoardEdit *m_previewTB = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "textboard/TextBoardAccessible.h"
 
-#include "textboard/TextBoardEdit.h"
 #include "rules/textboard/BoardText.h"
 #include "rules/textboard/WordRule.h"
+#include "textboard/TextBoardEdit.h"
 
 #include <QTextBoundaryFinder>
 
@@ -149,14 +149,12 @@ std::pair<int, int> TextBoardAccessible::boundaryAt(int offset, QAccessible::Tex
     const int n = int(text.size());
     offset = int(BoardText::validPosition(text, offset));
     switch (type) {
-    case QAccessible::CharBoundary:
-        return {offset, int(BoardText::nextPosition(text, offset))};
+    case QAccessible::CharBoundary: return {offset, int(BoardText::nextPosition(text, offset))};
     case QAccessible::WordBoundary: {
         const auto [start, end] = WordRule::wordAt(text, offset);
         return {int(start), int(std::max(end, BoardText::nextPosition(text, start)))};
     }
-    case QAccessible::SentenceBoundary:
-        return finderBoundary(text, offset, QTextBoundaryFinder::Sentence);
+    case QAccessible::SentenceBoundary: return finderBoundary(text, offset, QTextBoundaryFinder::Sentence);
     case QAccessible::LineBoundary: {
         const VisualLines &lines = edit()->textLayout().lines();
         const qsizetype line = lines.lineOf(offset);
@@ -167,8 +165,7 @@ std::pair<int, int> TextBoardAccessible::boundaryAt(int offset, QAccessible::Tex
         const qsizetype after = text.indexOf(QLatin1String("\r\n"), offset);
         return {before < 0 ? 0 : int(before) + 2, after < 0 ? n : int(after) + 2};
     }
-    case QAccessible::NoBoundary:
-        break;
+    case QAccessible::NoBoundary: break;
     }
     return {0, n};
 }
@@ -186,8 +183,8 @@ QString TextBoardAccessible::textAtOffset(int offset, QAccessible::TextBoundaryT
     return piece(boundaryAt(offset, boundaryType), startOffset, endOffset);
 }
 
-QString TextBoardAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                              int *startOffset, int *endOffset) const
+QString TextBoardAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                              int *endOffset) const
 {
     const int start = boundaryAt(offset, boundaryType).first;
     if (start <= 0)
@@ -196,8 +193,8 @@ QString TextBoardAccessible::textBeforeOffset(int offset, QAccessible::TextBound
                  endOffset);
 }
 
-QString TextBoardAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
+QString TextBoardAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                             int *endOffset) const
 {
     const int end = boundaryAt(offset, boundaryType).second;
     const int n = characterCount();

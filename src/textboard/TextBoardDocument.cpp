@@ -43,8 +43,7 @@ std::optional<TextBoardDocument::Change> TextBoardDocument::insert(const QString
     return edited(m_buffer.insert(text, kind, overflow));
 }
 
-std::optional<TextBoardDocument::Change> TextBoardDocument::remove(qsizetype from, qsizetype to,
-                                                                   EditHistory::Kind kind)
+std::optional<TextBoardDocument::Change> TextBoardDocument::remove(qsizetype from, qsizetype to, EditHistory::Kind kind)
 {
     return edited(m_buffer.remove(from, to, kind));
 }

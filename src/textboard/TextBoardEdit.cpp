@@ -1,9 +1,9 @@
 #include "textboard/TextBoardEdit.h"
 
-#include "textboard/TextBoardAccessible.h"
 #include "rules/textboard/BoardText.h"
 #include "rules/textboard/ClipboardText.h"
 #include "rules/textboard/WordRule.h"
+#include "textboard/TextBoardAccessible.h"
 #include "widgets/Contrast.h"
 
 #include <QApplication>
@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int kAutoScrollInterval = 50;       // ms between steps while a drag selects past the edge
-constexpr qsizetype kSurroundingText = 512;   // characters the input method sees on each side
+constexpr int kAutoScrollInterval = 50;     // ms between steps while a drag selects past the edge
+constexpr qsizetype kSurroundingText = 512; // characters the input method sees on each side
 
 // The text's colours are the 16 fixed colours that its files store, chosen against white, so
 // the page stays white under any desktop palette, as a word processor's page does; the text
@@ -35,16 +35,39 @@ constexpr double kVisibleOnPaper = 3.0;
 
 // The keys the box acts on itself, so that no shortcut of the window takes them away.
 constexpr QKeySequence::StandardKey kOwnKeys[] = {
-    QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-    QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
-    QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
-    QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextLine, QKeySequence::MoveToPreviousLine,
-    QKeySequence::MoveToNextPage, QKeySequence::MoveToPreviousPage, QKeySequence::MoveToStartOfLine,
-    QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
-    QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord,
-    QKeySequence::SelectPreviousWord, QKeySequence::SelectNextLine, QKeySequence::SelectPreviousLine,
-    QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage, QKeySequence::SelectStartOfLine,
-    QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::Copy,
+    QKeySequence::Cut,
+    QKeySequence::Paste,
+    QKeySequence::SelectAll,
+    QKeySequence::Delete,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToNextLine,
+    QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage,
+    QKeySequence::MoveToPreviousPage,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectNextLine,
+    QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage,
+    QKeySequence::SelectPreviousPage,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfDocument,
 };
 
 bool isTypedText(const QKeyEvent *event)
@@ -64,7 +87,7 @@ bool isTypedTab(const QKeyEvent *event)
 bool isEnter(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 // The hard line (between CR LF breaks) around `position`, as [start, end).
@@ -313,8 +336,8 @@ void TextBoardEdit::deleteFromCaret(Direction direction, Unit unit)
     const QString &text = m_buffer.text();
     const qsizetype caret = m_buffer.caret();
     if (direction == Direction::Back) {
-        const qsizetype from = unit == Unit::Word ? WordRule::previousWordStart(text, caret)
-                                                  : BoardText::previousPosition(text, caret);
+        const qsizetype from =
+            unit == Unit::Word ? WordRule::previousWordStart(text, caret) : BoardText::previousPosition(text, caret);
         applied(m_document.remove(from, caret, EditHistory::Kind::DeletingBack));
     } else {
         const qsizetype to =
@@ -410,8 +433,20 @@ bool TextBoardEdit::navigate(QKeyEvent *event)
         QKeySequence::StandardKey move;
         QKeySequence::StandardKey select;
     };
-    enum Target { NextChar, PreviousChar, NextWord, PreviousWord, NextLine, PreviousLine, NextPage, PreviousPage,
-                  LineStart, LineEnd, DocumentStart, DocumentEnd };
+    enum Target {
+        NextChar,
+        PreviousChar,
+        NextWord,
+        PreviousWord,
+        NextLine,
+        PreviousLine,
+        NextPage,
+        PreviousPage,
+        LineStart,
+        LineEnd,
+        DocumentStart,
+        DocumentEnd
+    };
     static constexpr Move kMoves[] = {
         {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar},
         {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar},
@@ -453,40 +488,34 @@ bool TextBoardEdit::navigate(QKeyEvent *event)
     switch (Target(found)) {
     case NextChar:
         // An arrow without Shift first ends a selection at its side.
-        position = !selecting && m_buffer.hasSelection() ? m_buffer.selectionEnd() : BoardText::nextPosition(text, caret);
+        position =
+            !selecting && m_buffer.hasSelection() ? m_buffer.selectionEnd() : BoardText::nextPosition(text, caret);
         break;
     case PreviousChar:
         position = !selecting && m_buffer.hasSelection() ? m_buffer.selectionStart()
                                                          : BoardText::previousPosition(text, caret);
         break;
-    case NextWord:
-        position = WordRule::nextWordStart(text, caret);
-        break;
-    case PreviousWord:
-        position = WordRule::previousWordStart(text, caret);
-        break;
+    case NextWord: position = WordRule::nextWordStart(text, caret); break;
+    case PreviousWord: position = WordRule::previousWordStart(text, caret); break;
     case NextLine:
     case PreviousLine:
     case NextPage:
     case PreviousPage: {
-        const int step = found == NextLine ? 1 : found == PreviousLine ? -1 : found == NextPage ? pageLines : -pageLines;
+        const int step = found == NextLine       ? 1
+                         : found == PreviousLine ? -1
+                         : found == NextPage     ? pageLines
+                                                 : -pageLines;
         position = verticalTarget(step, &upstream);
         vertical = true;
         break;
     }
-    case LineStart:
-        position = visual.start(line);
-        break;
+    case LineStart: position = visual.start(line); break;
     case LineEnd:
         position = visual.lastCaret(text, line);
         upstream = line + 1 < visual.count() && position == visual.start(line + 1);
         break;
-    case DocumentStart:
-        position = 0;
-        break;
-    case DocumentEnd:
-        position = text.size();
-        break;
+    case DocumentStart: position = 0; break;
+    case DocumentEnd: position = text.size(); break;
     }
     const qreal goal = m_goalX;
     moveCaret(position, selecting, upstream);
@@ -647,8 +676,8 @@ bool TextBoardEdit::event(QEvent *event)
         const bool own = std::any_of(std::begin(kOwnKeys), std::end(kOwnKeys),
                                      [key](QKeySequence::StandardKey k) { return key->matches(k); });
         const bool editing = isTypedText(key) || isEnter(key) || isTypedTab(key)
-            || ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier
-                && key->key() == Qt::Key_Backspace);
+                             || ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier
+                                 && key->key() == Qt::Key_Backspace);
         if (own || (editing && !m_readOnly)) {
             key->accept();
             return true;
@@ -720,8 +749,8 @@ void TextBoardEdit::mousePressEvent(QMouseEvent *event)
             select(int(start), int(end));
             return;
         }
-        const bool inSelection = m_buffer.hasSelection() && position >= m_buffer.selectionStart()
-            && position < m_buffer.selectionEnd();
+        const bool inSelection =
+            m_buffer.hasSelection() && position >= m_buffer.selectionStart() && position < m_buffer.selectionEnd();
         if (inSelection && !(event->modifiers() & Qt::ShiftModifier)) {
             m_mayDrag = true;
             m_pressPoint = point;
@@ -829,7 +858,8 @@ void TextBoardEdit::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(menuText("&Copy", QKeySequence::Copy), this, &TextBoardEdit::copy)->setEnabled(selected);
     menu.addAction(menuText("&Paste", QKeySequence::Paste), this, &TextBoardEdit::paste)
         ->setEnabled(editable && clipboardHasText);
-    menu.addAction(menuText("Delete", QKeySequence::UnknownKey), this, [this] { deleteFromCaret(Direction::Forward, Unit::Character); })
+    menu.addAction(menuText("Delete", QKeySequence::UnknownKey), this,
+                   [this] { deleteFromCaret(Direction::Forward, Unit::Character); })
         ->setEnabled(editable && selected);
     menu.addSeparator();
     menu.addAction(menuText("Select All", QKeySequence::SelectAll), this, &TextBoardEdit::selectAll)
@@ -930,33 +960,21 @@ QVariant TextBoardEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     end = BoardText::validPosition(text, std::min(end, caret + kSurroundingText));
     const QPoint offset = viewport()->pos();
     switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImCursorRectangle:
-        return caretRect().translated(offset.x(), offset.y() - scrollY());
+    case Qt::ImEnabled: return true;
+    case Qt::ImCursorRectangle: return caretRect().translated(offset.x(), offset.y() - scrollY());
     case Qt::ImAnchorRectangle: {
         const QPointF at = m_layout.caretPoint(text, m_buffer.anchor(), false);
         return QRect(int(at.x()), int(at.y()) - scrollY(), 1, m_layout.lineHeight()).translated(offset);
     }
-    case Qt::ImFont:
-        return m_layout.font();
-    case Qt::ImCursorPosition:
-        return int(caret - start);
-    case Qt::ImAnchorPosition:
-        return int(std::clamp(m_buffer.anchor(), start, end) - start);
-    case Qt::ImSurroundingText:
-        return text.mid(start, end - start);
-    case Qt::ImTextBeforeCursor:
-        return text.mid(start, caret - start);
-    case Qt::ImTextAfterCursor:
-        return text.mid(caret, end - caret);
-    case Qt::ImCurrentSelection:
-        return m_buffer.selectedText();
-    case Qt::ImMaximumTextLength:
-        return MaxLength() > 0 ? QVariant(MaxLength()) : QVariant();
-    case Qt::ImAbsolutePosition:
-        return int(caret);
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
+    case Qt::ImFont: return m_layout.font();
+    case Qt::ImCursorPosition: return int(caret - start);
+    case Qt::ImAnchorPosition: return int(std::clamp(m_buffer.anchor(), start, end) - start);
+    case Qt::ImSurroundingText: return text.mid(start, end - start);
+    case Qt::ImTextBeforeCursor: return text.mid(start, caret - start);
+    case Qt::ImTextAfterCursor: return text.mid(caret, end - caret);
+    case Qt::ImCurrentSelection: return m_buffer.selectedText();
+    case Qt::ImMaximumTextLength: return MaxLength() > 0 ? QVariant(MaxLength()) : QVariant();
+    case Qt::ImAbsolutePosition: return int(caret);
+    default: return QAbstractScrollArea::inputMethodQuery(query);
     }
 }

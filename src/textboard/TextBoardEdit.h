@@ -48,7 +48,7 @@ public:
     int length() const { return int(m_buffer.length()); }
 
     int SelStart() const { return int(m_buffer.selectionStart()); }
-    void setSelStart(int start);        // also clears the selection
+    void setSelStart(int start); // also clears the selection
     int SelLength() const { return int(m_buffer.selectionLength()); }
     void setSelLength(int length);
     QString SelText() const { return m_buffer.selectedText(); }
@@ -161,25 +161,25 @@ private:
     QColor caretOnPaper() const;
 
     TextBoardDocument &m_document;
-    const TextBoardBuffer &m_buffer;  // the document's, read on every keystroke
+    const TextBoardBuffer &m_buffer; // the document's, read on every keystroke
     TextBoardLayout m_layout;
     int m_alignment = 0;
     bool m_readOnly = false;
-    bool m_upstream = false;      // the caret shows at the end of a wrapped line
-    qreal m_goalX = -1;           // where Up and Down aim, kept over short lines
+    bool m_upstream = false; // the caret shows at the end of a wrapped line
+    qreal m_goalX = -1;      // where Up and Down aim, kept over short lines
     bool m_caretShown = false;
     QBasicTimer m_blink;
-    QString m_preedit;            // text the input method is composing
+    QString m_preedit; // text the input method is composing
     int m_preeditCaret = 0;
 
     // The mouse.
     QPoint m_pressPoint;
-    bool m_mayDrag = false;       // pressed inside the selection: a move drags it
+    bool m_mayDrag = false; // pressed inside the selection: a move drags it
     bool m_selecting = false;
     QBasicTimer m_autoScroll;
     QPoint m_lastMouse;
     QBasicTimer m_tripleClick;
     QPoint m_doubleClickPoint;
-    qsizetype m_dropCaret = -1;   // where a drop would go, shown while dragging over
+    qsizetype m_dropCaret = -1; // where a drop would go, shown while dragging over
     std::function<bool()> m_clipboardHasText;
 };

@@ -2,14 +2,14 @@
 
 #include "core/GlobalDeclarations.h"
 #include "platform/Clipboard.h"
-#include "textboard/TextBoardControls.h"
-#include "textboard/TextBoardDocument.h"
-#include "textboard/TextBoardEdit.h"
 #include "rules/textboard/ClipboardText.h"
 #include "rules/textboard/FillMeter.h"
 #include "rules/textboard/PasteRoom.h"
 #include "rules/textboard/TextBoardCounters.h"
 #include "rules/textboard/TextBoardState.h"
+#include "textboard/TextBoardControls.h"
+#include "textboard/TextBoardDocument.h"
+#include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/Message.h"
@@ -199,8 +199,7 @@ bool TextBoardEditing::eventFilter(QObject *watched, QEvent *event)
 
 void TextBoardEditing::setTextCommandsEnabled(bool enabled)
 {
-    for (const char *command :
-         {"EditFind", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint", "ToolsFS"})
+    for (const char *command : {"EditFind", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint", "ToolsFS"})
         m_commands.setEnabled(text(command), enabled);
 }
 

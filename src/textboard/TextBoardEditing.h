@@ -22,8 +22,8 @@ class TextBoardEditing final : public QObject
 public:
     // Runs EditCut, EditCopy, EditPaste, EditDelete and EditSelectAll.
     TextBoardEditing(TextBoardDocument &document, TextBoardEdit &view, const TextBoardEditingControls &controls,
-                     TextBoardState &state, ActionCollection &commands, Clipboard &clipboard,
-                     Messages &messages, QObject *parent = nullptr);
+                     TextBoardState &state, ActionCollection &commands, Clipboard &clipboard, Messages &messages,
+                     QObject *parent = nullptr);
 
     // Every change of the text: counters, fill meter and the commands that need text or a
     // selection (an emptied board says so with boardEmptied).

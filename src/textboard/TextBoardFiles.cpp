@@ -1,25 +1,25 @@
 #include "textboard/TextBoardFiles.h"
 
-#include "rules/app/ProductInfo.h"
-#include "rules/app/SettingsLoad.h"
-#include "rules/app/Toggles.h"
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
 #include "fontmap/FontListSelection.h"
-#include "rules/fonts/FontSizeRules.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
+#include "rules/app/ProductInfo.h"
+#include "rules/app/SettingsLoad.h"
+#include "rules/app/Toggles.h"
+#include "rules/fonts/FontSizeRules.h"
+#include "rules/textboard/BoardText.h"
+#include "rules/textboard/TextBoardFont.h"
+#include "rules/textboard/TextBoardState.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/RichTextFile.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
-#include "rules/textboard/BoardText.h"
-#include "rules/textboard/TextBoardFont.h"
-#include "rules/textboard/TextBoardState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 #include "widgets/ToolBar.h"
@@ -54,8 +54,8 @@ QString folderOf(const QString &path, const QString &fileTitle)
 
 TextBoardFiles::TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view, TextBoardState &state,
                                ActionCollection &commands, const Services &services, CommonDialogProperties &cmnDlg,
-                               TextBoardFormat &format, TextBoardFont &font, FontListSelection &fonts,
-                               Toggles &toggles, QObject *parent)
+                               TextBoardFormat &format, TextBoardFont &font, FontListSelection &fonts, Toggles &toggles,
+                               QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_view(view)
@@ -93,12 +93,13 @@ bool TextBoardFiles::CheckLoadedFile(const QString &path)
     const GlobalDeclarations &g = globals();
     if (m_document.TBChanged()) {
         QrvlMsg(messageText({QString(), path, QString(), QStringLiteral("Text from this file was loaded"),
-                       QStringLiteral("but has since been changed."), QString(),
-                       QStringLiteral("Do you want to reload the file?"), QString(), QString()}),
+                             QStringLiteral("but has since been changed."), QString(),
+                             QStringLiteral("Do you want to reload the file?"), QString(), QString()}),
                 kYN, messageTitle(" File Load Error"), false, 2, *m_services.messages, m_view.window());
         return g.gMsgResult;
     }
-    QrvlMsg(messageText({QString(), QString(), QString(), path, QString(), QStringLiteral("Text from this file is already loaded.")}),
+    QrvlMsg(messageText({QString(), QString(), QString(), path, QString(),
+                         QStringLiteral("Text from this file is already loaded.")}),
             kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
     return false;
 }
@@ -109,19 +110,20 @@ bool TextBoardFiles::confirmLosingText()
         return true;
     const GlobalDeclarations &g = globals();
     if (m_document.TBChanged()) {
-        QrvlMsg(messageText({QString(), QString(), QStringLiteral("Text on the TextBoard has been changed."),
-                       QStringLiteral("You will lose these changes by loading another file now."), QString(),
-                       QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to continue loading text."),
-                       QStringLiteral("• Press No to cancel operation.")}),
-                kYN, messageTitle(" TextBoard Save Warning"), false, 1, *m_services.messages, m_view.window());
+        QrvlMsg(
+            messageText({QString(), QString(), QStringLiteral("Text on the TextBoard has been changed."),
+                         QStringLiteral("You will lose these changes by loading another file now."), QString(),
+                         QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to continue loading text."),
+                         QStringLiteral("• Press No to cancel operation.")}),
+            kYN, messageTitle(" TextBoard Save Warning"), false, 1, *m_services.messages, m_view.window());
         return g.gMsgResult;
     }
     if (!m_toggles.isOn(Toggles::OverwriteWarning))
         return true;
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("You have text on the TextBoard."),
-                   QStringLiteral("You will lose this text by loading another file now."), QString(),
-                   QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to continue loading text."),
-                   QStringLiteral("• Press No to cancel operation.")}),
+                         QStringLiteral("You will lose this text by loading another file now."), QString(),
+                         QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to continue loading text."),
+                         QStringLiteral("• Press No to cancel operation.")}),
             kYN, messageTitle(" TextBoard Overwrite Warning"), true, 1, *m_services.messages, m_view.window());
     m_toggles.set(Toggles::OverwriteWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
@@ -221,26 +223,26 @@ bool TextBoardFiles::loadIntoTwin(FileType type, bool &fontFound)
             return true;
         }
         QrvlMsg(messageText({QString(), QStringLiteral("Font: ") + name,
-                       damaged ? QStringLiteral("This font is damaged and cannot be shown.")
-                               : QStringLiteral("This font does not exist on your system."),
-                       QStringLiteral("It is used by the file you are trying to load."), QString(),
-                       appName() + QStringLiteral(" will load this file with current font setting."),
-                       QStringLiteral("Load File?")}),
+                             damaged ? QStringLiteral("This font is damaged and cannot be shown.")
+                                     : QStringLiteral("This font does not exist on your system."),
+                             QStringLiteral("It is used by the file you are trying to load."), QString(),
+                             appName() + QStringLiteral(" will load this file with current font setting."),
+                             QStringLiteral("Load File?")}),
                 kYN, messageTitle(" File Font Error"), false, 2, *m_services.messages, m_view.window());
         if (!globals().gMsgResult)
             return false;
         m_s.setFontChangedOnLoad(true);
         return true;
     }
-    case FileType::Other:
-        break;
+    case FileType::Other: break;
     }
-    QrvlMsg(messageText({QString(), QString(), appName() + QStringLiteral(" allows loading from only two types of files."),
-                   QStringLiteral("These are:"),
-                   QStringLiteral("• *.QUF (") + appName() + QStringLiteral(" Uniform Format files)"),
-                   QStringLiteral("• *.TXT (ASCII Text files)"),
-                   QStringLiteral("Please select only the above file types for loading.")}),
-            kOK, messageTitle(" File Type Error"), false, 1, *m_services.messages, m_view.window());
+    QrvlMsg(
+        messageText({QString(), QString(), appName() + QStringLiteral(" allows loading from only two types of files."),
+                     QStringLiteral("These are:"),
+                     QStringLiteral("• *.QUF (") + appName() + QStringLiteral(" Uniform Format files)"),
+                     QStringLiteral("• *.TXT (ASCII Text files)"),
+                     QStringLiteral("Please select only the above file types for loading.")}),
+        kOK, messageTitle(" File Type Error"), false, 1, *m_services.messages, m_view.window());
     return false;
 }
 
@@ -257,10 +259,10 @@ bool TextBoardFiles::keepWithinLimit(QString &text, bool &partial)
     if (text.size() <= m_s.TBMaxLength())
         return true;
     QrvlMsg(messageText({QString(), QStringLiteral("Size of the file you are trying to load exceeds the"),
-                   QStringLiteral("maximum limit (61,440 characters) of the TextBoard."),
-                   QStringLiteral("A partial load upto the limit of the TextBoard is possible."), QString(),
-                   QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to load partial file."),
-                   QStringLiteral("• Press No to cancel load.")}),
+                         QStringLiteral("maximum limit (61,440 characters) of the TextBoard."),
+                         QStringLiteral("A partial load upto the limit of the TextBoard is possible."), QString(),
+                         QStringLiteral("Continue Loading?"), QStringLiteral("• Press Yes to load partial file."),
+                         QStringLiteral("• Press No to cancel load.")}),
             kYN, messageTitle(" TextBoard Limit Warning"), false, 1, *m_services.messages, m_view.window());
     if (!globals().gMsgResult)
         return false;
@@ -296,11 +298,12 @@ bool TextBoardFiles::CopyRTFFormatToTB()
     // only looked up here: what shows it follows the board when the board takes it, below.
     ColorValue color = rtf.SelColor().value_or(QBColor(0));
     if (!QBColorIndex(color)) {
-        QrvlMsg(messageText({QString(), QString(), QStringLiteral("Font color of the file you are trying to load does"),
-                       QStringLiteral("not match the 16 predefined ") + appName() + QStringLiteral(" font colors."),
-                       QString(), appName() + QStringLiteral(" will load this file with"),
-                       QStringLiteral("the default font color of Black")}),
-                kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
+        QrvlMsg(
+            messageText({QString(), QString(), QStringLiteral("Font color of the file you are trying to load does"),
+                         QStringLiteral("not match the 16 predefined ") + appName() + QStringLiteral(" font colors."),
+                         QString(), appName() + QStringLiteral(" will load this file with"),
+                         QStringLiteral("the default font color of Black")}),
+            kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
         color = QBColor(0);
     }
     int size = FontSizeRules::roundHalfEven(rtf.SelFontSize().value_or(FontSizeRules::kMin));
@@ -320,9 +323,9 @@ bool TextBoardFiles::CopyRTFFormatToTB()
     const auto alignment = rtf.SelAlignment();
     if (!bold || !italic || !underline || !strikethrough || !alignment) {
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("The file you selected could not be loaded"),
-                       QStringLiteral("successfully due to unknown reasons."), QString(),
-                       QStringLiteral("Please contact the author at ") + ProductInfo::feedbackAddress(),
-                       QStringLiteral("with all details of this problem.")}),
+                             QStringLiteral("successfully due to unknown reasons."), QString(),
+                             QStringLiteral("Please contact the author at ") + ProductInfo::feedbackAddress(),
+                             QStringLiteral("with all details of this problem.")}),
                 kOK, messageTitle(" Unknown Error"), false, 1, *m_services.messages, m_view.window());
         return false;
     }
@@ -346,14 +349,21 @@ bool TextBoardFiles::CopyRTFFormatToTB()
 
 void TextBoardFiles::showSizeCorrection(bool tooSmall)
 {
-    const QStringList text =
-        tooSmall ? QStringList{QString(), QString(), QStringLiteral("Font size of the file you are trying to load is"),
-                               QStringLiteral("smaller than the minimum TextBoard font Size of 8."), QString(),
-                               appName() + QStringLiteral(" will load this file"), QStringLiteral("with a font size of 8.")}
-                 : QStringList{QString(), QString(), QStringLiteral("Font size of the file you are trying to load"),
-                               QStringLiteral("exceeds the maximum TextBoard font Size of 36."), QString(),
-                               appName() + QStringLiteral(" will load this file"),
-                               QStringLiteral("with a font size of 36.")};
+    const QStringList text = tooSmall
+                                 ? QStringList{QString(),
+                                               QString(),
+                                               QStringLiteral("Font size of the file you are trying to load is"),
+                                               QStringLiteral("smaller than the minimum TextBoard font Size of 8."),
+                                               QString(),
+                                               appName() + QStringLiteral(" will load this file"),
+                                               QStringLiteral("with a font size of 8.")}
+                                 : QStringList{QString(),
+                                               QString(),
+                                               QStringLiteral("Font size of the file you are trying to load"),
+                                               QStringLiteral("exceeds the maximum TextBoard font Size of 36."),
+                                               QString(),
+                                               appName() + QStringLiteral(" will load this file"),
+                                               QStringLiteral("with a font size of 36.")};
     QrvlMsg(messageText(text), kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
 }
 
@@ -375,8 +385,9 @@ void TextBoardFiles::FileSave_Click()
     const bool fontChangedBefore = m_s.FontChangedOnLoad();
     if (m_s.FontChangedOnLoad() && path == m_document.TBLoadedPath()) {
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("The font settings of this file"),
-                       QStringLiteral("was changed while loading it."), QStringLiteral("Saving this file will overwrite"),
-                       QStringLiteral("it's original font settings."), QString(), QStringLiteral("Save File?")}),
+                             QStringLiteral("was changed while loading it."),
+                             QStringLiteral("Saving this file will overwrite"),
+                             QStringLiteral("it's original font settings."), QString(), QStringLiteral("Save File?")}),
                 kYN, messageTitle(" File Save Warning"), false, 1, *m_services.messages, m_view.window());
         if (!globals().gMsgResult)
             return;
@@ -419,25 +430,26 @@ void TextBoardFiles::setCaption(const QString &fileTitle, bool partial)
 void TextBoardFiles::showInvalidFile()
 {
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("The file you selected could not be loaded successfully"),
-                   QStringLiteral("It does not seem to be a valid .QUF or .TXT file.")}),
+                         QStringLiteral("It does not seem to be a valid .QUF or .TXT file.")}),
             kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
 }
 
 void TextBoardFiles::showLoadFailure()
 {
-    QrvlMsg(messageText({QString(), QStringLiteral("The file you selected could not be loaded successfully."), QString(),
-                   QStringLiteral("This may happen sometimes if the size of the file"),
-                   QStringLiteral("being opened is large and the text volume exceeds"),
-                   QStringLiteral("the 64 KB memory threshold of the TextBoard."), QString(),
-                   QStringLiteral("Try closing ") + appName() + QStringLiteral(" and reloading the file again.")}),
-            kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
+    QrvlMsg(
+        messageText({QString(), QStringLiteral("The file you selected could not be loaded successfully."), QString(),
+                     QStringLiteral("This may happen sometimes if the size of the file"),
+                     QStringLiteral("being opened is large and the text volume exceeds"),
+                     QStringLiteral("the 64 KB memory threshold of the TextBoard."), QString(),
+                     QStringLiteral("Try closing ") + appName() + QStringLiteral(" and reloading the file again.")}),
+        kOK, messageTitle(" File Load Error"), false, 1, *m_services.messages, m_view.window());
 }
 
 void TextBoardFiles::showSaveFailure(const QString &path, const QString &reason)
 {
     // A long path is cut, so that the reason and the last line still show in the box.
-    QrvlMsg(messageText(fitMessageLines({QString(), QString(), QStringLiteral("The text could not be saved in the file"),
-                                         path, QString(), reason, QString(),
-                                         QStringLiteral("The file on disk, if there was one, has not been changed.")})),
+    QrvlMsg(messageText(fitMessageLines(
+                {QString(), QString(), QStringLiteral("The text could not be saved in the file"), path, QString(),
+                 reason, QString(), QStringLiteral("The file on disk, if there was one, has not been changed.")})),
             kOK, messageTitle(" File Save Error"), false, 1, *m_services.messages, m_view.window());
 }

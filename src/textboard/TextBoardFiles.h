@@ -29,8 +29,7 @@ public:
     // `font`, the font list `fonts` and the `toggles`.
     TextBoardFiles(TextBoardDocument &document, TextBoardEdit &view, TextBoardState &state, ActionCollection &commands,
                    const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format,
-                   TextBoardFont &font, FontListSelection &fonts, Toggles &toggles,
-                   QObject *parent = nullptr);
+                   TextBoardFont &font, FontListSelection &fonts, Toggles &toggles, QObject *parent = nullptr);
 
     // The open dialog's load (File > Load and the "Load" button).
     void FileLoad_Click();

@@ -3,11 +3,11 @@
 #include "core/GlobalDeclarations.h"
 #include "core/QBColors.h"
 #include "core/Settings.h"
-#include "rules/fonts/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
 #include "platform/Services.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardEdit.h"
@@ -169,12 +169,8 @@ QFont TextBoardFormat::styled(QFont f, Style style, bool on) const
 {
     // "Off" is the face's own weight and slant, so a face that is bold by itself stays bold.
     switch (style) {
-    case Bold:
-        f.setWeight(QFont::Weight(on ? std::max<int>(QFont::Bold, m_plainWeight) : m_plainWeight));
-        break;
-    case Italic:
-        f.setStyle(on && m_plainSlant == QFont::StyleNormal ? QFont::StyleItalic : m_plainSlant);
-        break;
+    case Bold: f.setWeight(QFont::Weight(on ? std::max<int>(QFont::Bold, m_plainWeight) : m_plainWeight)); break;
+    case Italic: f.setStyle(on && m_plainSlant == QFont::StyleNormal ? QFont::StyleItalic : m_plainSlant); break;
     case Underline: f.setUnderline(on); break;
     case Strikeout: f.setStrikeOut(on); break;
     }
@@ -268,7 +264,7 @@ void TextBoardFormat::showColorToolTip()
 {
     if (globals().gToolTips)
         m_bars.FontFormatTB->setButtonToolTip(kColorKey, m_bars.FontFormatTB->tag(kColorKey) + m_font.colorName()
-                                                          + QLatin1Char(')'));
+                                                             + QLatin1Char(')'));
 }
 
 void TextBoardFormat::keepBoardStyles()
@@ -312,7 +308,6 @@ void TextBoardFormat::FormatFont_Click()
     }
     m_view.setFocus(Qt::OtherFocusReason);
 }
-
 
 void TextBoardFormat::CopyTBFormatToRTF(bool whole)
 {

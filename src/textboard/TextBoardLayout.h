@@ -41,7 +41,7 @@ public:
     void update(const QString &text, const TextBoardBuffer::Change &change);
 
     int lineHeight() const { return m_lineHeight; }
-    int height() const;  // all lines with the margins
+    int height() const; // all lines with the margins
     qsizetype lineCount() const { return m_lines.count(); }
     const VisualLines &lines() const { return m_lines; }
     qreal lineTop(qsizetype line) const { return kMargin + qreal(line) * m_lineHeight; }
@@ -74,5 +74,5 @@ private:
     int m_width = 0;
     int m_lineHeight = 1;
     int m_ascent = 0;
-    qreal m_breakWidth = 0;  // what a selected line break shows as
+    qreal m_breakWidth = 0; // what a selected line break shows as
 };

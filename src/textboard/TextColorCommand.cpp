@@ -1,9 +1,9 @@
 #include "textboard/TextColorCommand.h"
 
 #include "core/QBColors.h"
+#include "rules/textboard/TextBoardFont.h"
 #include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardFormat.h"
-#include "rules/textboard/TextBoardFont.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
 

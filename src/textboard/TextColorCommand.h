@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-
 class ActionCollection;
 class CoolBar;
 class FontMapColors;

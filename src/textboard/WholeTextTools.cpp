@@ -1,17 +1,17 @@
 #include "textboard/WholeTextTools.h"
 
-#include "rules/app/ProductInfo.h"
-#include "rules/app/Toggles.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
 #include "platform/Services.h"
+#include "rules/app/ProductInfo.h"
+#include "rules/app/Toggles.h"
+#include "rules/textboard/ClipboardText.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/RichTextPrint.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardFormat.h"
-#include "rules/textboard/ClipboardText.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 
@@ -73,19 +73,23 @@ bool WholeTextTools::confirmUnload()
     const GlobalDeclarations &g = globals();
     if (m_document.TBChanged()) {
         QrvlMsg(messageText({QString(), QString(), QStringLiteral("Text on the TextBoard has been changed."),
-                       QStringLiteral("You will lose these changes by unloading the TextBoard now."), QString(),
-                       QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
-                       QStringLiteral("• Press No to cancel operation.")}),
-                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, *m_services.messages, m_view.window());
+                             QStringLiteral("You will lose these changes by unloading the TextBoard now."), QString(),
+                             QStringLiteral("Continue Unloading?"),
+                             QStringLiteral("• Press Yes to continue unloading TextBoard."),
+                             QStringLiteral("• Press No to cancel operation.")}),
+                QStringLiteral("YN"), messageTitle(" TextBoard Save Warning"), false, 1, *m_services.messages,
+                m_view.window());
         return g.gMsgResult;
     }
     if (!m_toggles.isOn(Toggles::OverwriteWarning))
         return true;
     QrvlMsg(messageText({QString(), QString(), QStringLiteral("You have text on the TextBoard."),
-                   QStringLiteral("You will lose this text by unloading the TextBoard now."), QString(),
-                   QStringLiteral("Continue Unloading?"), QStringLiteral("• Press Yes to continue unloading TextBoard."),
-                   QStringLiteral("• Press No to cancel operation.")}),
-            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, *m_services.messages, m_view.window());
+                         QStringLiteral("You will lose this text by unloading the TextBoard now."), QString(),
+                         QStringLiteral("Continue Unloading?"),
+                         QStringLiteral("• Press Yes to continue unloading TextBoard."),
+                         QStringLiteral("• Press No to cancel operation.")}),
+            QStringLiteral("YN"), messageTitle(" TextBoard Unload Warning"), true, 1, *m_services.messages,
+            m_view.window());
     m_toggles.set(Toggles::OverwriteWarning, !g.gMsgDontDisplay);
     return g.gMsgResult;
 }
@@ -121,7 +125,7 @@ void WholeTextTools::PrintTextBoard()
     m_format.CopyTBFormatToRTF(true);
     if (SelPrint(m_document.TextBoardRTF(), *d.hDC))
         return;
-    QrvlMsg(messageText({QString(), QString(), QStringLiteral("The TextBoard contents could not be printed."), QString(),
-                   QStringLiteral("Please check the printer and try again.")}),
+    QrvlMsg(messageText({QString(), QString(), QStringLiteral("The TextBoard contents could not be printed."),
+                         QString(), QStringLiteral("Please check the printer and try again.")}),
             QStringLiteral("OK"), messageTitle(" Print Error"), false, 1, *m_services.messages, m_view.window());
 }

@@ -22,7 +22,8 @@ public:
     // Runs ToolsCopy, ToolsCut, ToolsClear and ToolsPrint; `format` gives the twin the
     // TextBoard's format for the clipboard and the printer.
     WholeTextTools(TextBoardDocument &document, TextBoardEdit &view, ActionCollection &commands,
-                   const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format, Toggles &toggles, QObject *parent = nullptr);
+                   const Services &services, CommonDialogProperties &cmnDlg, TextBoardFormat &format, Toggles &toggles,
+                   QObject *parent = nullptr);
 
     // The whole text on the clipboard: plain text, and RTF in the TextBoard's format.
     void CopyTBToClipboard();

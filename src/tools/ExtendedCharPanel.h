@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/CharacterCell.h"
 #include "rules/tools/KeyboardLayout.h"
+#include "tools/CharacterCell.h"
 
 #include <QFont>
 #include <QWidget>

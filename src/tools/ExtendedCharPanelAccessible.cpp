@@ -1,8 +1,8 @@
 #include "tools/ExtendedCharPanelAccessible.h"
 
 #include "rules/fonts/CodeTable.h"
-#include "tools/ExtendedCharPanel.h"
 #include "rules/tools/KeyboardLayout.h"
+#include "tools/ExtendedCharPanel.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "core/SettingsAccess.h"
 #include "platform/DisplayService.h"
 #include "platform/FontCatalog.h"
+#include "rules/tools/SampleSheet.h"
 #include "tools/FlatScrollBar.h"
 #include "tools/SampleSheetView.h"
 #include "tools/SetFontQuestion.h"
-#include "rules/tools/SampleSheet.h"
 #include "widgets/DamagedFont.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/FontNameBox.h"
@@ -53,8 +53,7 @@ QString alphaName(int i)
 
 } // namespace
 
-FontBrowser::FontBrowser(const Services &services, const FontListEntries &fontList,
-                         QWidget *parent)
+FontBrowser::FontBrowser(const Services &services, const FontListEntries &fontList, QWidget *parent)
     : QDialog(parent)
     , m_services(services)
     , m_layout(services.display->twipsPerPixelX(), services.display->twipsPerPixelY())

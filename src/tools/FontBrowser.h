@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/fonts/FontListEntry.h"
 #include "platform/Services.h"
+#include "rules/fonts/FontListEntry.h"
 #include "rules/tools/FontBrowserLayout.h"
 
 #include <QDialog>
@@ -33,8 +33,7 @@ public:
 
     // The window loads at once: the list from `fontList` (the main window's font list), the
     // sentence from the settings store.
-    FontBrowser(const Services &services, const FontListEntries &fontList,
-                QWidget *parent = nullptr);
+    FontBrowser(const Services &services, const FontListEntries &fontList, QWidget *parent = nullptr);
 
     // Shows the TextBoard's font: picked in the list, on the sheet, with Set Font disabled. A name
     // the list does not hold shows the font of item `fontIndex` (from 1), the one the main window

@@ -72,7 +72,7 @@ QRect FontMapSampleRow::markerRect() const
         return QRect();
     const QRectF &cell = m_cells.cell(m_markerCell).twips;
     return Twips::toQt(QRectF(cell.left() + kMarkerInset, cell.top() + kMarkerInset, cell.width() - 2 * kMarkerInset,
-                           cell.height() - 2 * kMarkerInset));
+                              cell.height() - 2 * kMarkerInset));
 }
 
 QString FontMapSampleRow::toolTipAt(const QPoint &pos) const

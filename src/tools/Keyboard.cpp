@@ -1,9 +1,9 @@
 #include "tools/Keyboard.h"
 
 #include "core/GlobalDeclarations.h"
-#include "rules/fonts/FontSizeRules.h"
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "tools/ExtendedCharPanel.h"
 #include "tools/SetFontQuestion.h"
 #include "widgets/DamagedFont.h"
@@ -74,8 +74,7 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &geometry)
 
 } // namespace
 
-Keyboard::Keyboard(const Services &services, const FontListEntries &fontList,
-                   QWidget *parent)
+Keyboard::Keyboard(const Services &services, const FontListEntries &fontList, QWidget *parent)
     : QDialog(parent)
     , m_services(services)
 {
@@ -166,9 +165,9 @@ void Keyboard::setTabOrder()
 void Keyboard::applyToolTips()
 {
     const bool on = globals().gToolTips;
-    showTagToolTips({m_cmbFontName, m_sldFontSize, m_lblFontSizeNumber, m_tbxFontSizeEdit, m_chkSplChar,
-                     m_cmdSetFont, m_cmdOK},
-                    on);
+    showTagToolTips(
+        {m_cmbFontName, m_sldFontSize, m_lblFontSizeNumber, m_tbxFontSizeEdit, m_chkSplChar, m_cmdSetFont, m_cmdOK},
+        on);
     m_picKeyboard->setShiftToolTips(on ? QStringLiteral("Press to display uppercase characters") : QString(),
                                     on ? QStringLiteral("Press to display lowercase characters") : QString());
     m_picSplChar->setToolTipsShown(on);
@@ -226,8 +225,8 @@ void Keyboard::FillSplChars()
 {
     std::array<QString, KeyboardLayout::kSpecialCodes> captions;
     for (int i = 1; i <= KeyboardLayout::kSpecialCodes; ++i)
-        captions[i - 1] = m_services.codePage->charForCode(quint8(KeyboardLayout::kFirstSpecialCode - 1 + i),
-                                                           m_labelFontName);
+        captions[i - 1] =
+            m_services.codePage->charForCode(quint8(KeyboardLayout::kFirstSpecialCode - 1 + i), m_labelFontName);
     m_picSplChar->setCaptions(captions);
 }
 

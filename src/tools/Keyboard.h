@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/fonts/FontListEntry.h"
 #include "platform/Services.h"
+#include "rules/fonts/FontListEntry.h"
 #include "tools/KeyboardPicture.h"
 
 #include <QDialog>
@@ -28,8 +28,7 @@ class Keyboard final : public QDialog
 
 public:
     // The window loads at once: `fontList` fills the font box (the main window's font list).
-    Keyboard(const Services &services, const FontListEntries &fontList,
-             QWidget *parent = nullptr);
+    Keyboard(const Services &services, const FontListEntries &fontList, QWidget *parent = nullptr);
 
     // Shows the TextBoard's font (item `fontIndex` of the font box, from 1) at its size,
     // unshifted, with Set Font disabled.

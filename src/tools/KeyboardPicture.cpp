@@ -27,9 +27,9 @@ const QColor kLegend(120, 120, 120);
 const QColor kLabel(0, 0, 0);
 
 constexpr std::array<OtherKey, KeyboardLayout::kOtherKeys> kOtherKeys = {
-    OtherKey::Backspace, OtherKey::Tab,   OtherKey::CapsLock, OtherKey::Enter,    OtherKey::LeftShift,
-    OtherKey::RightShift, OtherKey::LeftCtrl, OtherKey::LeftAlt, OtherKey::Space, OtherKey::RightAlt,
-    OtherKey::RightCtrl};
+    OtherKey::Backspace, OtherKey::Tab,        OtherKey::CapsLock, OtherKey::Enter,
+    OtherKey::LeftShift, OtherKey::RightShift, OtherKey::LeftCtrl, OtherKey::LeftAlt,
+    OtherKey::Space,     OtherKey::RightAlt,   OtherKey::RightCtrl};
 
 // What the key's cap says in the US layout: the letter, or the shifted character above the
 // unshifted one.

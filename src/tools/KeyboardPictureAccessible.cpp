@@ -1,8 +1,8 @@
 #include "tools/KeyboardPictureAccessible.h"
 
 #include "rules/fonts/CodeTable.h"
-#include "tools/KeyboardPicture.h"
 #include "rules/tools/KeyboardLayout.h"
+#include "tools/KeyboardPicture.h"
 
 #include <algorithm>
 

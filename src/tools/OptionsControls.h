@@ -23,7 +23,7 @@ struct OptionsControls
     QPushButton *ChgFont = nullptr;
     QSlider *OFontSizeSlider = nullptr;
     QLabel *OFontSizeNumber = nullptr;
-    QLineEdit *OFontSizeEdit = nullptr;   // hidden until the number is clicked
+    QLineEdit *OFontSizeEdit = nullptr; // hidden until the number is clicked
 
     QTabWidget *SSTabOption = nullptr;
 
@@ -60,7 +60,7 @@ struct OptionsControls
     QCheckBox *OViewKS = nullptr;
     QSlider *OZoomSizeSlider = nullptr;
     QLabel *OZoomSizeNumber = nullptr;
-    QLineEdit *OZoomSizeEdit = nullptr;   // hidden until the number is clicked
+    QLineEdit *OZoomSizeEdit = nullptr; // hidden until the number is clicked
     QLabel *OTextZoom = nullptr;
     QRadioButton *OVCOnL = nullptr;
     QRadioButton *OVCOnR = nullptr;

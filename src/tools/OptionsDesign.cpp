@@ -1,11 +1,11 @@
 // The Options dialog's controls, laid out top to bottom: the font and size areas side by
 // side, the six tabs, the FontMap sample row and the two buttons. Boxes that show a sample
 // keep a fixed size, so a large font is cut at their edges instead of growing the dialog.
-#include "tools/OptionsControls.h"
 #include "textboard/TextBoardEdit.h"
+#include "tools/OptionsControls.h"
 
-#include "tools/FontMapSampleRow.h"
 #include "rules/tools/OptionDefaults.h"
+#include "tools/FontMapSampleRow.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/FormDesign.h"
 #include "widgets/TagToolTips.h"
@@ -80,8 +80,8 @@ QGroupBox *frame(QWidget *parent, const char *caption)
 }
 
 // A number that is edited in place: the label, and over it the hidden edit of two characters.
-QWidget *inlineNumber(QWidget *parent, QLabel *&number, const char *numberName, const char *numberTag,
-                      QLineEdit *&edit, const char *editName, const char *editTag)
+QWidget *inlineNumber(QWidget *parent, QLabel *&number, const char *numberName, const char *numberTag, QLineEdit *&edit,
+                      const char *editName, const char *editTag)
 {
     auto *box = new QWidget(parent);
     const QRectF place(0, 0, px(28), px(20));
@@ -137,8 +137,8 @@ void buildTextBoardTab(OptionsControls &c, QTabWidget *tabs)
     QGroupBox *effects = frame(p, "Text Effects:");
     auto *effectsLayout = new QVBoxLayout(effects);
     c.OFFontUnderline = control<QCheckBox>(effects, "OFFontUnderline", "Underline", "Set font Underline effect on/off");
-    c.OFFontStrikethrough = control<QCheckBox>(effects, "OFFontStrikethrough", "Strikethrough",
-                                               "Set font Strikethrough effect on/off");
+    c.OFFontStrikethrough =
+        control<QCheckBox>(effects, "OFFontStrikethrough", "Strikethrough", "Set font Strikethrough effect on/off");
     effectsLayout->addWidget(c.OFFontUnderline);
     effectsLayout->addWidget(c.OFFontStrikethrough);
     grid->addWidget(effects, 0, 1);
@@ -227,8 +227,8 @@ void buildFontMapTab(OptionsControls &c, QTabWidget *tabs)
     layout->addLayout(switches);
 
     auto *startup = new QHBoxLayout;
-    c.ochkInitMap = control<QCheckBox>(p, "ochkInitMap", "Startup Custom FontMap:",
-                                       "Check to select a startup custom FontMap");
+    c.ochkInitMap =
+        control<QCheckBox>(p, "ochkInitMap", "Startup Custom FontMap:", "Check to select a startup custom FontMap");
     c.olblInitMap = field(p, "olblInitMap", nullptr);
     c.olblInitMap->setMinimumWidth(150);
     c.ocmdInitMap = button(p, "ocmdInitMap", "Browse...", "Select a custom FontMap");
@@ -299,8 +299,8 @@ void buildDialogsTab(OptionsControls &c, QTabWidget *tabs)
                                       "Check to display this warning");
     c.ODisplayCD = control<QCheckBox>(display, "ODisplayCD", "\"Text Copied to Clipboard\" Confirmation",
                                       "Check to display this warning");
-    c.ODisplayEW = control<QCheckBox>(display, "ODisplayEW", "\"Discard Text and Exit\" Warning",
-                                      "Check to display this warning");
+    c.ODisplayEW =
+        control<QCheckBox>(display, "ODisplayEW", "\"Discard Text and Exit\" Warning", "Check to display this warning");
     c.ODisplayCS = control<QCheckBox>(display, "ODisplayCS", "Use FontMap colors for all dialogs",
                                       "Check to use FontMap colors for all dialogs");
     for (QCheckBox *b : {c.ODisplayOW, c.ODisplayCD, c.ODisplayEW, c.ODisplayCS})

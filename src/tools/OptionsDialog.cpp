@@ -3,13 +3,13 @@
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FMColorPalette.h"
 #include "platform/Services.h"
+#include "rules/tools/OptionDefaults.h"
+#include "rules/tools/OptionsChangeTest.h"
 #include "tools/FontMapSampleRow.h"
 #include "tools/OptionsFontMapTab.h"
 #include "tools/OptionsSamples.h"
 #include "tools/OptionsTextBoardTab.h"
 #include "tools/OptionsViewsTab.h"
-#include "rules/tools/OptionDefaults.h"
-#include "rules/tools/OptionsChangeTest.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/Message.h"
 #include "widgets/TagToolTips.h"
@@ -82,8 +82,9 @@ void OptionsDialog::Form_Load(const Services &services)
     m_samples = std::make_unique<OptionsSamples>(m_c, *services.fonts, *services.codePage);
     m_textBoard = std::make_unique<OptionsTextBoardTab>(m_c, *m_samples, *services.fonts, *services.dialog, m_cmnDlg,
                                                         m_settings, m_schemeColors, this);
-    m_fontMap = std::make_unique<OptionsFontMapTab>(m_c, *m_samples, [this]() -> FMColorPalette & { return palette(); },
-                                                    *services.dialog, m_cmnDlg, m_settings, m_messages);
+    m_fontMap = std::make_unique<OptionsFontMapTab>(
+        m_c, *m_samples, [this]() -> FMColorPalette & { return palette(); }, *services.dialog, m_cmnDlg, m_settings,
+        m_messages);
     m_views = std::make_unique<OptionsViewsTab>(m_c, *m_samples);
     connect(m_c.cmdOK, &QPushButton::clicked, this, &OptionsDialog::cmdOK_Click);
     connect(m_c.cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cmdCancel_Click);
@@ -167,20 +168,15 @@ QList<QList<QWidget *>> OptionsDialog::tabStops(int tab) const
     const OptionsControls &c = m_c;
     switch (tab) {
     case TextBoardTab:
-        return {{c.OFFontBold}, {c.OFFontItalic}, {c.OFFontUnderline}, {c.OFFontStrikethrough}, {c.ChgTBFColor},
-                group(c.OAlign), {c.OOptMaxTB}};
+        return {{c.OFFontBold},  {c.OFFontItalic}, {c.OFFontUnderline}, {c.OFFontStrikethrough},
+                {c.ChgTBFColor}, group(c.OAlign),  {c.OOptMaxTB}};
     case FontMapTab:
         return {{c.ChgFMFColor}, {c.ChgFMBColor}, {c.ochkInitMap}, {c.ocmdInitMap}, {c.OFMapHilite}, {c.OFMapBorders}};
-    case ViewsTab:
-        return {{c.OViewZoom}, {c.OViewCode}, {c.OViewKS}, {c.OVCOnL, c.OVCOnR}, {c.OZoomSizeSlider}};
-    case DialogsTab:
-        return {{c.ODisplayCD}, {c.ODisplayOW}, {c.ODisplayEW}, {c.ODisplayCS}};
-    case ToolsTab:
-        return {{c.oSampleText}, group(c.ooptShiftDir)};
-    case GeneralTab:
-        return {group(c.OOptLoadTD), group(c.OOptUnloadTD), {c.ODisplayTT}};
-    default:
-        return {};
+    case ViewsTab: return {{c.OViewZoom}, {c.OViewCode}, {c.OViewKS}, {c.OVCOnL, c.OVCOnR}, {c.OZoomSizeSlider}};
+    case DialogsTab: return {{c.ODisplayCD}, {c.ODisplayOW}, {c.ODisplayEW}, {c.ODisplayCS}};
+    case ToolsTab: return {{c.oSampleText}, group(c.ooptShiftDir)};
+    case GeneralTab: return {group(c.OOptLoadTD), group(c.OOptUnloadTD), {c.ODisplayTT}};
+    default: return {};
     }
 }
 
@@ -222,8 +218,7 @@ void OptionsDialog::keyPressEvent(QKeyEvent *event)
         // There is no default button: Enter presses only the button that has the focus.
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 

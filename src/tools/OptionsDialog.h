@@ -71,12 +71,12 @@ private:
     CommonDialog &m_dialog;
     Messages &m_messages;
     std::unique_ptr<FMColorPalette> m_palette;
-    CommonDialogProperties m_cmnDlg;  // CmnDlg: the font dialog and the open dialog
+    CommonDialogProperties m_cmnDlg; // CmnDlg: the font dialog and the open dialog
     OptionsControls m_c;
     std::unique_ptr<OptionsSamples> m_samples;
     std::unique_ptr<OptionsTextBoardTab> m_textBoard;
     std::unique_ptr<OptionsFontMapTab> m_fontMap;
     std::unique_ptr<OptionsViewsTab> m_views;
-    Settings m_stored;    // as loaded
-    Settings m_snapshot;  // OptSnapshot: the choices when loading ended
+    Settings m_stored;   // as loaded
+    Settings m_snapshot; // OptSnapshot: the choices when loading ended
 };

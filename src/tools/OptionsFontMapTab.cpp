@@ -4,11 +4,11 @@
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
 #include "fontmap/FMColorPalette.h"
-#include "rules/fontmap/PaletteCells.h"
 #include "platform/CommonDialog.h"
+#include "rules/fontmap/PaletteCells.h"
+#include "rules/tools/StartupMap.h"
 #include "tools/OptionsControls.h"
 #include "tools/OptionsSamples.h"
-#include "rules/tools/StartupMap.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/Message.h"
 
@@ -41,9 +41,9 @@ QString text(const char *t)
 } // namespace
 
 OptionsFontMapTab::OptionsFontMapTab(OptionsControls &controls, OptionsSamples &samples,
-                                     std::function<FMColorPalette &()> palette,
-                                     CommonDialog &dialog, CommonDialogProperties &cmnDlg, SettingsAccess &settings,
-                                     Messages &messages, QObject *parent)
+                                     std::function<FMColorPalette &()> palette, CommonDialog &dialog,
+                                     CommonDialogProperties &cmnDlg, SettingsAccess &settings, Messages &messages,
+                                     QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_samples(samples)
@@ -158,8 +158,10 @@ void OptionsFontMapTab::ocmdInitMap_Click()
 
     if (StartupMap::alreadySpecified(d.FileName, m_initMapPath)) {
         const QString cr(QLatin1Char('\r'));
-        QrvlMsg(cr + cr + cr + m_c.olblInitMap->text() + cr + cr + QStringLiteral("This Custom Map is already specified."),
-                QStringLiteral("OK"), messageTitle(" Custom Map Selection Error"), false, 1, m_messages, m_c.olblInitMap->window());
+        QrvlMsg(cr + cr + cr + m_c.olblInitMap->text() + cr + cr
+                    + QStringLiteral("This Custom Map is already specified."),
+                QStringLiteral("OK"), messageTitle(" Custom Map Selection Error"), false, 1, m_messages,
+                m_c.olblInitMap->window());
         return;
     }
     showInitMap(d.FileName);

@@ -1,9 +1,9 @@
 #include "tools/OptionsSamples.h"
 
-#include "rules/app/ScreenDefaults.h"
-#include "rules/fonts/CodeTable.h"
 #include "platform/CodePage.h"
 #include "platform/FontCatalog.h"
+#include "rules/app/ScreenDefaults.h"
+#include "rules/fonts/CodeTable.h"
 #include "tools/FontMapSampleRow.h"
 #include "tools/OptionsControls.h"
 #include "widgets/ColorResolve.h"

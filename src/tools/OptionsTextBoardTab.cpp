@@ -3,9 +3,9 @@
 #include "core/QBColors.h"
 #include "core/Settings.h"
 #include "core/SettingsAccess.h"
-#include "rules/fonts/FontSizeRules.h"
 #include "platform/CommonDialog.h"
 #include "platform/FontCatalog.h"
+#include "rules/fonts/FontSizeRules.h"
 #include "textboard/TBColorPicker.h"
 #include "tools/OptionsControls.h"
 #include "widgets/ColorResolve.h"
@@ -33,21 +33,17 @@ std::array<QCheckBox *, 4> styleChecks(const OptionsControls &c)
 Qt::Alignment sampleAlignment(int alignment)
 {
     switch (alignment) {
-    case 1:
-        return Qt::AlignRight;
-    case 2:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
     }
 }
 
 } // namespace
 
 OptionsTextBoardTab::OptionsTextBoardTab(OptionsControls &controls, OptionsSamples &samples, const FontCatalog &fonts,
-                                         CommonDialog &dialog, CommonDialogProperties &cmnDlg,
-                                         SettingsAccess &settings, const FontMapColors &schemeColors, QWidget *owner,
-                                         QObject *parent)
+                                         CommonDialog &dialog, CommonDialogProperties &cmnDlg, SettingsAccess &settings,
+                                         const FontMapColors &schemeColors, QWidget *owner, QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_samples(samples)

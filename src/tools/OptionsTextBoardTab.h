@@ -59,6 +59,6 @@ private:
     SettingsAccess &m_settings;
     const FontMapColors &m_schemeColors;
     QWidget *m_owner;
-    int m_tbfColorIndex = 0;  // TBFColorIndex
-    int m_alignment = 0;      // the sample's
+    int m_tbfColorIndex = 0; // TBFColorIndex
+    int m_alignment = 0;     // the sample's
 };

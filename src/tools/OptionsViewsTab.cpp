@@ -1,8 +1,8 @@
 #include "tools/OptionsViewsTab.h"
 
 #include "core/Settings.h"
-#include "rules/fonts/EditedNumber.h"
 #include "rules/fontmap/ViewSettings.h"
+#include "rules/fonts/EditedNumber.h"
 #include "tools/OptionsControls.h"
 #include "tools/OptionsSamples.h"
 #include "widgets/SizeNumberEdit.h"

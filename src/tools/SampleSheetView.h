@@ -15,7 +15,7 @@ class SampleSheetView final : public QWidget
 public:
     struct Label
     {
-        QString name;   // the label's name, for finding it
+        QString name; // the label's name, for finding it
         QString text;
         QFont font;
         QRectF twips;

@@ -1,16 +1,15 @@
 #include "tools/ToolWindows.h"
 
 #include "fontmap/FontChoice.h"
-#include "textboard/TextBoardFormat.h"
 #include "rules/textboard/TextBoardFont.h"
+#include "textboard/TextBoardFormat.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ModalDialog.h"
 
-ToolWindows::ToolWindows(ActionCollection &commands, const Services &services, TextBoardFont &font,
-                         FontChoice &choice, TextBoardFormat &format,
-                         QWidget *window)
+ToolWindows::ToolWindows(ActionCollection &commands, const Services &services, TextBoardFont &font, FontChoice &choice,
+                         TextBoardFormat &format, QWidget *window)
     : QObject(window)
     , m_services(services)
     , m_font(font)

@@ -38,7 +38,8 @@ void fit(const QList<Row> &rows, const Stretch &stretch)
 {
     QFont font = rows.first().first().caption->font();
     const auto fitsAll = [&rows, &stretch](const QFont &f) {
-        return std::all_of(rows.begin(), rows.end(), [&](const Row &row) { return placeRow(row, f, stretch).has_value(); });
+        return std::all_of(rows.begin(), rows.end(),
+                           [&](const Row &row) { return placeRow(row, f, stretch).has_value(); });
     };
     while (!fitsAll(font) && font.pointSizeF() > 6)
         font.setPointSizeF(font.pointSizeF() - 0.5);

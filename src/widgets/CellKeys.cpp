@@ -26,7 +26,7 @@ bool isPress(const QKeyEvent *event)
 {
     const int key = event->key();
     return modifiersOf(event) == Qt::NoModifier
-        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+           && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
 }
 
 bool isMenu(const QKeyEvent *event)

@@ -176,9 +176,7 @@ bool CellTableAccessible::canPressCell(int) const
     return false;
 }
 
-void CellTableAccessible::pressCell(int)
-{
-}
+void CellTableAccessible::pressCell(int) {}
 
 int CellTableAccessible::rowOf(int cell) const
 {

@@ -14,8 +14,7 @@ void showDamagedFont(const QString &family, Messages &messages, QWidget *window)
               messageTitle(" Font Error"), messages, window);
 }
 
-bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog &fonts,
-                         Messages &messages)
+bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog &fonts, Messages &messages)
 {
     const QString family = box->currentText();
     if (!fonts.isDamaged(family))

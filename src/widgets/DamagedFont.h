@@ -15,5 +15,4 @@ void showDamagedFont(const QString &family, Messages &messages, QWidget *window)
 
 // When the face chosen in a font box is damaged: says so, takes it out of the box (if it is
 // still there), selects the face `shown` again and returns true.
-bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog &fonts,
-                         Messages &messages);
+bool refuseDamagedChoice(QComboBox *box, const QString &shown, const FontCatalog &fonts, Messages &messages);

@@ -28,7 +28,10 @@ public:
     };
 
     FontGlyphs() = default;
-    explicit FontGlyphs(const QFont &font) : m_font(font) {}
+    explicit FontGlyphs(const QFont &font)
+        : m_font(font)
+    {
+    }
 
     const QFont &font() const { return m_font; }
     qreal ascent() const;

@@ -81,8 +81,7 @@ int FontMapCells::cellAt(const QPoint &pos) const
     return -1;
 }
 
-void FontMapCells::paint(QPainter &painter, const QRegion &region, const QPalette &palette,
-                         const PaintOver &over) const
+void FontMapCells::paint(QPainter &painter, const QRegion &region, const QPalette &palette, const PaintOver &over) const
 {
     for (int i = 0; i < count(); ++i) {
         const QRect r = cellRect(i);

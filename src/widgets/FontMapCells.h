@@ -22,8 +22,8 @@ struct FontMapCell
     QString caption;
     ColorValue foreColor = kWindowText;
     ColorValue backColor = kWindowBackground;
-    int borderStyle = 1;  // 0 none, 1 single fixed line
-    QRectF twips;         // Left, Top, Width, Height relative to the owning widget
+    int borderStyle = 1; // 0 none, 1 single fixed line
+    QRectF twips;        // Left, Top, Width, Height relative to the owning widget
 };
 
 // The cells of a widget that paints FontMap cells as one widget (the FontMap grid, the

@@ -39,7 +39,7 @@ public:
                      bool checkable = false);
     QAction *addSeparator(const QString &menu, const QString &name);
 
-    QAction *item(const QString &name) const;   // items, separators and submenu items
+    QAction *item(const QString &name) const; // items, separators and submenu items
     // The window the menu bar belongs to.
     QWidget *window() const { return m_window; }
     // A top-level menu or submenu, with its contents.
@@ -63,9 +63,9 @@ private:
     QWidget *m_window = nullptr;
     ActionCollection &m_commands;
     QStringList m_topLevel;
-    QHash<QString, QString> m_parents;              // a submenu's menu
-    QHash<QString, QList<QAction *>> m_entries;     // a menu's contents, by its name
+    QHash<QString, QString> m_parents;          // a submenu's menu
+    QHash<QString, QList<QAction *>> m_entries; // a menu's contents, by its name
     QHash<QString, QAction *> m_items;
-    QHash<QString, QMenu *> m_menus;                // the menus made so far
+    QHash<QString, QMenu *> m_menus; // the menus made so far
     QSet<QString> m_filled;
 };

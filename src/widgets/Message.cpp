@@ -1,8 +1,8 @@
 #include "widgets/Message.h"
 
 #include "core/GlobalDeclarations.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/Messages.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/DesignFonts.h"
 #include "widgets/Twips.h"
@@ -39,7 +39,8 @@ bool fitsMessageArea(const QStringList &lines)
     if (text.size() > kMostShown)
         return false;
     const QRect wide(0, 0, Twips::toQt(kMessageArea.width()), 1 << 20);
-    const QRect needed = QFontMetrics(messageFont()).boundingRect(wide, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    const QRect needed =
+        QFontMetrics(messageFont()).boundingRect(wide, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
     return needed.height() <= Twips::toQt(kMessageArea.height());
 }
 
@@ -51,13 +52,10 @@ bool isKeyPress(const QKeyEvent *key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-    case Qt::Key_Backspace:
-        return true;
+    case Qt::Key_Backspace: return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        return !key->text().isEmpty();
+    case Qt::Key_Backtab: return false;
+    default: return !key->text().isEmpty();
     }
 }
 
@@ -103,8 +101,8 @@ Message::Message(const FontMapColors &schemeColors, QWidget *parent)
         w->installEventFilter(this);
 }
 
-void Message::setup(const QString &msg, const QString &buttons, const QString &title,
-                    bool showDontDisplay, int focusButton)
+void Message::setup(const QString &msg, const QString &buttons, const QString &title, bool showDontDisplay,
+                    int focusButton)
 {
     GlobalDeclarations &g = globals();
     g.gMsgResult = false;
@@ -183,8 +181,8 @@ void Message::DisplayAgainCheck_Click()
     globals().gMsgDontDisplay = m_displayAgainCheck->isChecked();
 }
 
-void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
-             int FocusButton, Messages &messages, QWidget *window)
+void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay, int FocusButton,
+             Messages &messages, QWidget *window)
 {
     messages.show({Msg, Buttons, Title, ShowDontDisplay, FocusButton}, window);
 }

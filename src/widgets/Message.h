@@ -25,8 +25,7 @@ class Message final : public QDialog
 public:
     explicit Message(const FontMapColors &schemeColors, QWidget *parent = nullptr);
 
-    void setup(const QString &msg, const QString &buttons, const QString &title, bool showDontDisplay,
-               int focusButton);
+    void setup(const QString &msg, const QString &buttons, const QString &title, bool showDontDisplay, int focusButton);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,8 +47,8 @@ private:
 // Shows a message through `messages` (the program's: Services::messages). `window`: the
 // window the message comes from, which the box is modal over and placed on while it is shown;
 // named by the caller, since the desktop may call no window active (Wayland) or another one.
-void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay,
-             int FocusButton, Messages &messages, QWidget *window);
+void QrvlMsg(const QString &Msg, const QString &Buttons, const QString &Title, bool ShowDontDisplay, int FocusButton,
+             Messages &messages, QWidget *window);
 // The plain report: an "OK" box without the "Do not display again" box, its lines joined by
 // carriage returns.
 void QrvlMsgOK(const QStringList &lines, const QString &Title, Messages &messages, QWidget *window);
@@ -63,4 +62,3 @@ QStringList fitMessageLines(QStringList lines);
 QString messageText(const QStringList &lines);
 // A message's title: the product name and the kind of message (" File Load Error").
 QString messageTitle(const char *kind);
-

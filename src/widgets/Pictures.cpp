@@ -47,8 +47,7 @@ Ink inkFor(QIcon::Mode mode)
                 palette.color(QPalette::Disabled, QPalette::Button), true};
     case QIcon::Selected: // on a selected row of a list
         return {palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight)};
-    default:
-        return {palette.color(QPalette::ButtonText), palette.color(QPalette::Button)};
+    default: return {palette.color(QPalette::ButtonText), palette.color(QPalette::Button)};
     }
 }
 
@@ -63,7 +62,9 @@ class DrawnIcon final : public QIconEngine
 public:
     // `margin`: the pixels kept clear at the picture's edges.
     DrawnIcon(QString name, Painter painter, int margin)
-        : m_name(std::move(name)), m_painter(std::move(painter)), m_margin(margin)
+        : m_name(std::move(name))
+        , m_painter(std::move(painter))
+        , m_margin(margin)
     {
     }
 
@@ -218,8 +219,8 @@ Painter sign(bool plus, QColor accent)
 {
     return [=](QPainter &p, const QRectF &r, const Ink &ink) {
         const double bar = std::max(2.0, std::round(r.width() / 6));
-        const QRectF square = QRectF(r.toRect()).adjusted(r.width() * 0.12, r.height() * 0.12, -r.width() * 0.12,
-                                                          -r.height() * 0.12);
+        const QRectF square =
+            QRectF(r.toRect()).adjusted(r.width() * 0.12, r.height() * 0.12, -r.width() * 0.12, -r.height() * 0.12);
         const double mid = std::round(square.center().y() - bar / 2);
         QPainterPath path;
         path.addRect(QRectF(std::round(square.left()), mid, std::round(square.width()), bar));
@@ -722,8 +723,8 @@ QIcon icon(const QString &imageList, const QString &imageKey)
         return colorSwatch(number >= 1 ? number - 1 : -1);
     const auto it = painters().constFind(imageKey);
     const QIcon own = it != painters().cend()
-        ? drawn(imageKey, *it)
-        : drawn(QStringLiteral("letters:") + imageKey.left(2), letters(imageKey.left(2)));
+                          ? drawn(imageKey, *it)
+                          : drawn(QStringLiteral("letters:") + imageKey.left(2), letters(imageKey.left(2)));
     // A standard action looks as it does in every other program of the desktop. Where the
     // desktop names no icon theme, Qt falls back to hicolor, the base that every theme
     // inherits and that holds applications' own icons rather than the pictures of actions:
@@ -754,10 +755,10 @@ QIcon colorSwatch(int index)
 QIcon menuPicture(int index)
 {
     // The items that share a command with a toolbar button show the button's picture.
-    static const char *const keys[] = {"TextFile", "CustomMap", "Cut", "Copy", "Paste", "Find", "FormatTB",
-                                       "FormatFM", "TBCopy", "TBCut", "FullScr", "TBPrint", "TBClear", "FB",
-                                       "KB", "Opt", "HelpContents", "Readme", "CheckUpd", "Visit", "Feedback",
-                                       "About"};
+    static const char *const keys[] = {"TextFile", "CustomMap", "Cut",      "Copy",  "Paste",        "Find",
+                                       "FormatTB", "FormatFM",  "TBCopy",   "TBCut", "FullScr",      "TBPrint",
+                                       "TBClear",  "FB",        "KB",       "Opt",   "HelpContents", "Readme",
+                                       "CheckUpd", "Visit",     "Feedback", "About"};
     if (index < 1 || index > int(std::size(keys)))
         return {};
     return icon(QString(), QString::fromLatin1(keys[index - 1]));

@@ -30,10 +30,8 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
         switch (metric) {
         case PM_ToolBarFrameWidth:
         case PM_ToolBarItemMargin:
-        case PM_ToolBarItemSpacing:
-            return 0;
-        default:
-            break;
+        case PM_ToolBarItemSpacing: return 0;
+        default: break;
         }
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
@@ -50,11 +48,8 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
     switch (standardIcon) {
-    case SP_ToolBarHorizontalExtensionButton:
-        return Pictures::moreButtons(Qt::Horizontal);
-    case SP_ToolBarVerticalExtensionButton:
-        return Pictures::moreButtons(Qt::Vertical);
-    default:
-        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    case SP_ToolBarHorizontalExtensionButton: return Pictures::moreButtons(Qt::Horizontal);
+    case SP_ToolBarVerticalExtensionButton: return Pictures::moreButtons(Qt::Vertical);
+    default: return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
 }

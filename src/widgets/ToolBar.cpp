@@ -3,8 +3,8 @@
 #include "widgets/Pictures.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWidgetAction>

@@ -41,10 +41,22 @@ QRectF rect(const QWidget *widget)
     return QRectF(g.x() * kPerQtUnit, g.y() * kPerQtUnit, g.width() * kPerQtUnit, g.height() * kPerQtUnit);
 }
 
-double left(const QWidget *widget) { return rect(widget).left(); }
-double top(const QWidget *widget) { return rect(widget).top(); }
-double width(const QWidget *widget) { return rect(widget).width(); }
-double height(const QWidget *widget) { return rect(widget).height(); }
+double left(const QWidget *widget)
+{
+    return rect(widget).left();
+}
+double top(const QWidget *widget)
+{
+    return rect(widget).top();
+}
+double width(const QWidget *widget)
+{
+    return rect(widget).width();
+}
+double height(const QWidget *widget)
+{
+    return rect(widget).height();
+}
 
 void setLeft(QWidget *widget, double value)
 {

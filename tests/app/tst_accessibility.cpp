@@ -57,10 +57,8 @@ bool actsOn(QAccessibleInterface *a)
     case QAccessible::List:
     case QAccessible::ListItem:
     case QAccessible::Table:
-    case QAccessible::Cell:
-        return true;
-    default:
-        break;
+    case QAccessible::Cell: return true;
+    default: break;
     }
     // A widget that hands its focus on to another is read as that one.
     const auto *w = qobject_cast<const QWidget *>(a->object());
@@ -173,11 +171,11 @@ QString writeMap(const QTemporaryDir &dir, const char *name, const CustomMapCell
 } // namespace
 
 // A failed check of a cell ends the test there.
-#define CHECK_CELL(...)                                                                            \
-    do {                                                                                           \
-        checkCell(__VA_ARGS__);                                                                    \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
+#define CHECK_CELL(...)                                                                                                \
+    do {                                                                                                               \
+        checkCell(__VA_ARGS__);                                                                                        \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
 
 class TestAccessibility : public QObject
@@ -198,7 +196,7 @@ private Q_SLOTS:
 
 void TestAccessibility::everyControlHasAName_data()
 {
-    QTest::addColumn<QString>("command");  // what opens the window; empty for the main window
+    QTest::addColumn<QString>("command"); // what opens the window; empty for the main window
     QTest::addColumn<QList<State>>("states");
     // With text on the board, so that its fill meter shows, and the find bar open.
     const QList<State> mainWindow = {[](QWidget *w) {
@@ -206,8 +204,8 @@ void TestAccessibility::everyControlHasAName_data()
         window->controls().TextBoard->setText(QString(10000, QLatin1Char('x')));
         window->runCommand(QStringLiteral("EditFind"));
     }};
-    const QList<State> keyboard = {[](QWidget *) {},
-                                   [](QWidget *w) { w->findChild<QCheckBox *>(QStringLiteral("chkSplChar"))->click(); }};
+    const QList<State> keyboard = {
+        [](QWidget *) {}, [](QWidget *w) { w->findChild<QCheckBox *>(QStringLiteral("chkSplChar"))->click(); }};
     const struct
     {
         const char *row;
@@ -268,8 +266,8 @@ void TestAccessibility::everyControlHasAName()
             return true;
         });
         if (command == QLatin1String("message"))
-            QrvlMsg(QStringLiteral("\r\rDo you want to go on?"), QStringLiteral("YN"), QStringLiteral("Quorvil Question"),
-                    true, 1, *f.window().services().messages, &f.window());
+            QrvlMsg(QStringLiteral("\r\rDo you want to go on?"), QStringLiteral("YN"),
+                    QStringLiteral("Quorvil Question"), true, 1, *f.window().services().messages, &f.window());
         else
             f.window().runCommand(command);
     }
@@ -284,16 +282,22 @@ void TestAccessibility::fontMapCells_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     // A blank caption is read by what its description says of it.
-    QTest::newRow("space") << 0 << 0 << "Space, Dec 32, Hex 20, Space Bar" << "Space, Dec 32, Hex 20, Space Bar";
+    QTest::newRow("space") << 0 << 0 << "Space, Dec 32, Hex 20, Space Bar"
+                           << "Space, Dec 32, Hex 20, Space Bar";
     QTest::newRow("no-break space") << 4 << 16 << "No-break space, Dec 160, Hex A0, Alt+0160"
                                     << "No-break space, Dec 160, Hex A0, Alt+0160";
-    QTest::newRow("A") << 1 << 5 << "A" << "A, Dec 65, Hex 41, A";
-    QTest::newRow("tilde") << 3 << 10 << "~" << "~, Dec 126, Hex 7E, ~";
+    QTest::newRow("A") << 1 << 5 << "A"
+                       << "A, Dec 65, Hex 41, A";
+    QTest::newRow("tilde") << 3 << 10 << "~"
+                           << "~, Dec 126, Hex 7E, ~";
     QTest::newRow("127") << 3 << 11 << "Control character, Dec 127, Hex 7F, Alt+0127"
                          << "Control character, Dec 127, Hex 7F, Alt+0127";
-    QTest::newRow("euro") << 3 << 12 << "€" << "€, Dec 128, Hex 80, Alt+0128";
-    QTest::newRow("e acute") << 7 << 5 << "é" << "é, Dec 233, Hex E9, Alt+0233";
-    QTest::newRow("last") << 7 << 27 << "ÿ" << "ÿ, Dec 255, Hex FF, Alt+0255";
+    QTest::newRow("euro") << 3 << 12 << "€"
+                          << "€, Dec 128, Hex 80, Alt+0128";
+    QTest::newRow("e acute") << 7 << 5 << "é"
+                             << "é, Dec 233, Hex E9, Alt+0233";
+    QTest::newRow("last") << 7 << 27 << "ÿ"
+                          << "ÿ, Dec 255, Hex FF, Alt+0255";
 }
 
 void TestAccessibility::fontMapCells()
@@ -428,7 +432,8 @@ void TestAccessibility::keyboardKeys()
     CHECK_CELL(keys, 0, 0, "~", "~, Dec 126, Hex 7E, ~");
     CHECK_CELL(keys, 3, 10, "?", "?, Dec 63, Hex 3F, ?");
     QVERIFY(rows->cellAt(3, 0)->state().checked);
-    QCOMPARE(rows->cellAt(3, 11)->text(QAccessible::Description), QStringLiteral("Press to display lowercase characters"));
+    QCOMPARE(rows->cellAt(3, 11)->text(QAccessible::Description),
+             QStringLiteral("Press to display lowercase characters"));
 
     // The special characters, typed with Alt, as their tooltips say.
     QAccessibleInterface *special = accessible(kb.specialChars());
@@ -441,7 +446,8 @@ void TestAccessibility::keyboardKeys()
     CHECK_CELL(special, 0, 2, "Control character, Dec 129, Hex 81, Alt+0129",
                "Control character, Dec 129, Hex 81, Alt+0129");
     CHECK_CELL(special, 6, 14, "ÿ", "ÿ, Dec 255, Hex FF, Alt+0255");
-    CHECK_CELL(special, 1, 14, "No-break space, Dec 160, Hex A0, Alt+0160", "No-break space, Dec 160, Hex A0, Alt+0160");
+    CHECK_CELL(special, 1, 14, "No-break space, Dec 160, Hex A0, Alt+0160",
+               "No-break space, Dec 160, Hex A0, Alt+0160");
     QVERIFY(!special->tableInterface()->cellAt(6, 15));
 }
 

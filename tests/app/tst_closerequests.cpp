@@ -24,7 +24,10 @@ const QString kLoadFolder = QStringLiteral("/tmp/quorvil-last-settings-mark");
 class FakeSessionSaveRequest final : public SessionSaveRequest
 {
 public:
-    explicit FakeSessionSaveRequest(bool interaction) : m_interaction(interaction) {}
+    explicit FakeSessionSaveRequest(bool interaction)
+        : m_interaction(interaction)
+    {
+    }
 
     bool allowsInteraction() override { return m_interaction; }
     void release() override { ++released; }

@@ -194,8 +194,8 @@ void TestCommands::everyButtonIsItsCommand()
         seen.append(s(b.toolbar) + QLatin1Char('/') + s(b.key));
     }
     // No button of those toolbars is left out of the table but the size slider's place.
-    for (const char *name : {"LoadSaveTB", "QrvlDefTB", "TBOperationsTB", "TextEditTB", "FontFormatTB",
-                             "TextAlignTB", "ViewsTB", "tlbCustFMap", "tlbCFMapFmt"}) {
+    for (const char *name : {"LoadSaveTB", "QrvlDefTB", "TBOperationsTB", "TextEditTB", "FontFormatTB", "TextAlignTB",
+                             "ViewsTB", "tlbCustFMap", "tlbCFMapFmt"}) {
         for (const QString &key : toolbar(name)->keys()) {
             if (key != QLatin1String("FMapSld"))
                 QVERIFY2(seen.contains(s(name) + QLatin1Char('/') + key), qPrintable(key));
@@ -240,8 +240,8 @@ void TestCommands::buttonAndItemShareState()
 void TestCommands::choicesAreExclusive()
 {
     const ActionCollection &commands = m_f->window().commands();
-    for (const QStringList &choice : {QStringList{s("AlignLeft"), s("AlignCenter"), s("AlignRight")},
-                                      QStringList{s("VCOnL"), s("VCOnR")}}) {
+    for (const QStringList &choice :
+         {QStringList{s("AlignLeft"), s("AlignCenter"), s("AlignRight")}, QStringList{s("VCOnL"), s("VCOnR")}}) {
         for (const QString &chosen : choice) {
             commands.setChecked(chosen, true);
             for (const QString &other : choice)
@@ -254,8 +254,10 @@ void TestCommands::choicesShowCheckMarks_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("Toggles > Position Views") << "OptPosVC" << "VCOnR";
-    QTest::newRow("Format > TextBoard, alignment") << "FormatTB" << "AlignCenter";
+    QTest::newRow("Toggles > Position Views") << "OptPosVC"
+                                              << "VCOnR";
+    QTest::newRow("Format > TextBoard, alignment") << "FormatTB"
+                                                   << "AlignCenter";
 }
 
 void TestCommands::choicesShowCheckMarks()
@@ -293,8 +295,8 @@ void TestCommands::menuByShortcutShowsTheButtons()
     QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("ItemEdit"));
     ToolBar *edit = toolbar("TextEditTB");
     const ActionCollection &commands = m_f->window().commands();
-    for (const auto &[item, key] : {std::pair{"EditCut", "Cut"}, {"EditCopy", "Copy"}, {"EditPaste", "Paste"},
-                                    {"EditFind", "Find"}}) {
+    for (const auto &[item, key] :
+         {std::pair{"EditCut", "Cut"}, {"EditCopy", "Copy"}, {"EditPaste", "Paste"}, {"EditFind", "Find"}}) {
         QCOMPARE(commands.isEnabled(s(item)), edit->isButtonEnabled(s(key)));
         QCOMPARE(commands.isChecked(s(item)), edit->value(s(key)) == 1);
     }
@@ -319,10 +321,15 @@ void TestCommands::shortcutsWorkBeforeAnyMenuOpens_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("command");
-    for (const auto &[key, command] :
-         {std::pair{"Ctrl+A", "EditSelectAll"}, {"Ctrl+B", "FFontBold"}, {"Ctrl+I", "FFontItalic"},
-          {"Ctrl+U", "FFontUnderline"}, {"Ctrl+K", "FFontStrikethrough"}, {"Ctrl+X", "EditCut"},
-          {"Ctrl+C", "EditCopy"}, {"Ctrl+D", "EditDelete"}, {"Ctrl+F", "EditFind"}}) {
+    for (const auto &[key, command] : {std::pair{"Ctrl+A", "EditSelectAll"},
+                                       {"Ctrl+B", "FFontBold"},
+                                       {"Ctrl+I", "FFontItalic"},
+                                       {"Ctrl+U", "FFontUnderline"},
+                                       {"Ctrl+K", "FFontStrikethrough"},
+                                       {"Ctrl+X", "EditCut"},
+                                       {"Ctrl+C", "EditCopy"},
+                                       {"Ctrl+D", "EditDelete"},
+                                       {"Ctrl+F", "EditFind"}}) {
         QTest::newRow(key) << s(key) << s(command);
     }
 }

@@ -14,8 +14,8 @@
 #include "fontmap/FontChoice.h"
 #include "fontmap/FontMapGrid.h"
 #include "platform/CommonDialogQt.h"
-#include "textboard/TextBoardEdit.h"
 #include "rules/textboard/TextBoardFont.h"
+#include "textboard/TextBoardEdit.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "tools/KeyboardPicture.h"
@@ -42,8 +42,9 @@ namespace {
 
 const QString kDamaged = QStringLiteral("Quorvil Damaged");
 const QString kSerif = QStringLiteral("DejaVu Serif");
-const QString kDamagedMessage = QStringLiteral("\r\rFont: Quorvil Damaged\rThis font is damaged and cannot be shown.\r\r"
-                                               "Quorvil leaves it out of its font lists.");
+const QString kDamagedMessage =
+    QStringLiteral("\r\rFont: Quorvil Damaged\rThis font is damaged and cannot be shown.\r\r"
+                   "Quorvil leaves it out of its font lists.");
 
 // Draws a widget as the screen would; a damaged face in it would crash here.
 QImage drawn(QWidget *widget)

@@ -45,25 +45,38 @@ QPalette fromColors(const QList<std::pair<QPalette::ColorRole, QColor>> &active,
 // The colours of qt6ct's "darker" scheme, which Debian users pick to darken Qt programs.
 QPalette darkPalette()
 {
-    return fromColors({{QPalette::WindowText, QColor(0xffffff)}, {QPalette::Button, QColor(0x424245)},
-                       {QPalette::Light, QColor(0x979797)},      {QPalette::Midlight, QColor(0x5e5c5b)},
-                       {QPalette::Dark, QColor(0x302f2e)},       {QPalette::Mid, QColor(0x4a4947)},
-                       {QPalette::Text, QColor(0xffffff)},       {QPalette::BrightText, QColor(0xffffff)},
-                       {QPalette::ButtonText, QColor(0xffffff)}, {QPalette::Base, QColor(0x3d3d3d)},
-                       {QPalette::Window, QColor(0x222020)},     {QPalette::Shadow, QColor(0xe7e4e0)},
-                       {QPalette::Highlight, QColor(0x12608a)},  {QPalette::HighlightedText, QColor(0xf9f9f9)}},
+    return fromColors({{QPalette::WindowText, QColor(0xffffff)},
+                       {QPalette::Button, QColor(0x424245)},
+                       {QPalette::Light, QColor(0x979797)},
+                       {QPalette::Midlight, QColor(0x5e5c5b)},
+                       {QPalette::Dark, QColor(0x302f2e)},
+                       {QPalette::Mid, QColor(0x4a4947)},
+                       {QPalette::Text, QColor(0xffffff)},
+                       {QPalette::BrightText, QColor(0xffffff)},
+                       {QPalette::ButtonText, QColor(0xffffff)},
+                       {QPalette::Base, QColor(0x3d3d3d)},
+                       {QPalette::Window, QColor(0x222020)},
+                       {QPalette::Shadow, QColor(0xe7e4e0)},
+                       {QPalette::Highlight, QColor(0x12608a)},
+                       {QPalette::HighlightedText, QColor(0xf9f9f9)}},
                       QColor(0x808080));
 }
 
 // White on black with a light cyan selection, as high-contrast desktop themes have it.
 QPalette highContrastPalette()
 {
-    return fromColors({{QPalette::WindowText, Qt::white}, {QPalette::Button, Qt::black},
-                       {QPalette::Light, Qt::white},      {QPalette::Midlight, QColor(0x404040)},
-                       {QPalette::Dark, QColor(0x808080)}, {QPalette::Mid, QColor(0x808080)},
-                       {QPalette::Text, Qt::white},       {QPalette::ButtonText, Qt::white},
-                       {QPalette::Base, Qt::black},       {QPalette::Window, Qt::black},
-                       {QPalette::Shadow, Qt::white},     {QPalette::Highlight, QColor(0x1aebff)},
+    return fromColors({{QPalette::WindowText, Qt::white},
+                       {QPalette::Button, Qt::black},
+                       {QPalette::Light, Qt::white},
+                       {QPalette::Midlight, QColor(0x404040)},
+                       {QPalette::Dark, QColor(0x808080)},
+                       {QPalette::Mid, QColor(0x808080)},
+                       {QPalette::Text, Qt::white},
+                       {QPalette::ButtonText, Qt::white},
+                       {QPalette::Base, Qt::black},
+                       {QPalette::Window, Qt::black},
+                       {QPalette::Shadow, Qt::white},
+                       {QPalette::Highlight, QColor(0x1aebff)},
                        {QPalette::HighlightedText, Qt::black}},
                       QColor(0x3ff23f));
 }
@@ -122,7 +135,8 @@ Ink inkOf(const QImage &image, const QRect &area, const QColor &background, doub
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
-                          std::abs(c.blue() - background.blue())}) <= 8)
+                          std::abs(c.blue() - background.blue())})
+                <= 8)
                 continue;
             ++ink.drawn;
             if (contrastRatio(c, background) >= ratio)
@@ -166,7 +180,7 @@ double strongestContrast(const QImage &image, const QRect &area, const QColor &b
 struct ShownPicture
 {
     QString name;
-    QRect picture;    // in the drawn image's pixels
+    QRect picture; // in the drawn image's pixels
     QColor background;
 };
 
@@ -299,9 +313,9 @@ void TestDarkPalette::textStandsOutFromWhitePaper()
     const QRect viewport = scaled(board->viewport()->geometry(), scale);
     const QColor paper = commonestColor(image, viewport);
     QCOMPARE(paper, QColor(Qt::white));
-    const QRect line = scaled(board->characterRect(0).united(board->characterRect(board->length() - 1))
-                                  .translated(board->viewport()->pos()),
-                              scale);
+    const QRect line = scaled(
+        board->characterRect(0).united(board->characterRect(board->length() - 1)).translated(board->viewport()->pos()),
+        scale);
     QVERIFY2(strongestContrast(image, line, paper) >= 4.5,
              qPrintable(QString::number(strongestContrast(image, line, paper))));
 }

@@ -76,18 +76,17 @@ QMultiMap<QString, QString> xmlTexts(const QString &path, const QStringList &att
             open << xml.name().toString();
             for (const QString &attribute : attributes) {
                 if (xml.attributes().hasAttribute(attribute))
-                    texts.insert(open.last() + QLatin1Char('@') + attribute, xml.attributes().value(attribute).toString());
+                    texts.insert(open.last() + QLatin1Char('@') + attribute,
+                                 xml.attributes().value(attribute).toString());
             }
             break;
-        case QXmlStreamReader::EndElement:
-            open.removeLast();
-            break;
+        case QXmlStreamReader::EndElement: open.removeLast(); break;
         case QXmlStreamReader::Characters:
             if (!xml.isWhitespace() && !open.isEmpty())
-                texts.insert(open.value(open.size() - 2) + QLatin1Char('/') + open.last(), xml.text().toString().trimmed());
+                texts.insert(open.value(open.size() - 2) + QLatin1Char('/') + open.last(),
+                             xml.text().toString().trimmed());
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return texts;
@@ -114,7 +113,8 @@ QMap<QString, QStringList> declaredTypes(const QString &path)
             types[type] << QStringLiteral("icon:") + xml.attributes().value(QLatin1String("name")).toString();
     }
     for (QStringList &declared : types)
-        std::stable_partition(declared.begin(), declared.end(), [](const QString &v) { return !v.startsWith("icon:"); });
+        std::stable_partition(declared.begin(), declared.end(),
+                              [](const QString &v) { return !v.startsWith("icon:"); });
     return types;
 }
 
@@ -174,9 +174,9 @@ QProcessEnvironment TestDesktopEntry::desktop() const
 
 void TestDesktopEntry::initTestCase()
 {
-    const Run install = run(QStringLiteral(QUORVIL_CMAKE), {QStringLiteral("--install"),
-                                                            QStringLiteral(QUORVIL_BUILD_DIR),
-                                                            QStringLiteral("--prefix"), m_prefix.path()});
+    const Run install =
+        run(QStringLiteral(QUORVIL_CMAKE), {QStringLiteral("--install"), QStringLiteral(QUORVIL_BUILD_DIR),
+                                            QStringLiteral("--prefix"), m_prefix.path()});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 }
 
@@ -257,7 +257,8 @@ void TestDesktopEntry::desktopFileValidateAcceptsTheEntry()
 {
     if (tool("desktop-file-validate").isEmpty())
         QSKIP("needs desktop-file-validate (desktop-file-utils)");
-    const Run validate = run(tool("desktop-file-validate"), {share(QStringLiteral("applications/%1.desktop").arg(m_name))});
+    const Run validate =
+        run(tool("desktop-file-validate"), {share(QStringLiteral("applications/%1.desktop").arg(m_name))});
     // Not even a hint.
     QVERIFY2(validate.exitCode == 0 && validate.output.isEmpty(), qPrintable(validate.output));
 }
@@ -300,13 +301,14 @@ void TestDesktopEntry::filesAreKnownByTheirNames()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    const Run query = run(tool("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), file.fileName()},
-                          desktop());
+    const Run query =
+        run(tool("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), file.fileName()}, desktop());
     QCOMPARE(query.output.trimmed(), type);
     // The icons a GLib file manager tries for it, best first: the type's own (none is
     // installed), then its generic icon, never a binary file's.
-    const Run info = run(tool("gio"), {QStringLiteral("info"), QStringLiteral("--attributes=standard::icon"),
-                                       file.fileName()}, desktop());
+    const Run info =
+        run(tool("gio"), {QStringLiteral("info"), QStringLiteral("--attributes=standard::icon"), file.fileName()},
+            desktop());
     const QString icons = info.output.section(QStringLiteral("standard::icon: "), 1).section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(icons.startsWith(QString(type).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(", ")),
              qPrintable(info.output));
@@ -348,7 +350,8 @@ void TestDesktopEntry::windowsShowTheInstalledIcon()
     QFETCH(int, size);
     const QImage desktop = QImage(share(QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + m_name + ".png"))
                                .convertToFormat(QImage::Format_ARGB32);
-    const QImage window = Pictures::programIcon().pixmap(QSize(size, size), 1).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage window =
+        Pictures::programIcon().pixmap(QSize(size, size), 1).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(window.size(), desktop.size());
     // Two renderers differ at the edges of shapes, by a little: under one level in 255 on
     // average, where a colour a shade off or a stroke moved by a pixel makes more. Below 32
@@ -399,13 +402,14 @@ void TestDesktopEntry::appstreamcliAcceptsTheMetadata()
 {
     if (tool("appstreamcli").isEmpty())
         QSKIP("needs appstreamcli (appstream)");
-    const Run validate = run(tool("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--pedantic"),
-                                                    QStringLiteral("--no-net"),
-                                                    share(QStringLiteral("metainfo/%1.metainfo.xml").arg(m_name))});
+    const Run validate =
+        run(tool("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"),
+                                   share(QStringLiteral("metainfo/%1.metainfo.xml").arg(m_name))});
     // Not even a pedantic hint.
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.output));
-    QVERIFY2(!validate.output.contains(QRegularExpression(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption)),
-             qPrintable(validate.output));
+    QVERIFY2(
+        !validate.output.contains(QRegularExpression(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption)),
+        qPrintable(validate.output));
 }
 
 QUORVIL_TEST_MAIN(TestDesktopEntry)

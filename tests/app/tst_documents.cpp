@@ -93,9 +93,8 @@ void TestDocuments::installedTreeHasThem()
 {
     QTemporaryDir prefix;
     QProcess install;
-    install.start(QStringLiteral(QUORVIL_CMAKE),
-                  {QStringLiteral("--install"), QStringLiteral(QUORVIL_BUILD_DIR), QStringLiteral("--prefix"),
-                   prefix.path()});
+    install.start(QStringLiteral(QUORVIL_CMAKE), {QStringLiteral("--install"), QStringLiteral(QUORVIL_BUILD_DIR),
+                                                  QStringLiteral("--prefix"), prefix.path()});
     QVERIFY(install.waitForFinished(120000));
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAllStandardError().constData());
@@ -140,12 +139,16 @@ void TestDocuments::linksStayInsideTheShippedSet()
 
 void TestDocuments::helpCommandsOpenWhatIsFound_data()
 {
-    QTest::addColumn<QString>("helpAt");   // "beside", "installed" or "" (missing)
+    QTest::addColumn<QString>("helpAt"); // "beside", "installed" or "" (missing)
     QTest::addColumn<QString>("readmeAt");
-    QTest::newRow("both beside") << "beside" << "beside";
-    QTest::newRow("both installed") << "installed" << "installed";
-    QTest::newRow("no user guide") << "" << "installed";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("both beside") << "beside"
+                                 << "beside";
+    QTest::newRow("both installed") << "installed"
+                                    << "installed";
+    QTest::newRow("no user guide") << ""
+                                   << "installed";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void TestDocuments::helpCommandsOpenWhatIsFound()

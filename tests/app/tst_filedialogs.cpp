@@ -35,7 +35,7 @@ struct Offered
 {
     bool shown = false;
     QString folder;
-    QString name;  // the file name field
+    QString name; // the file name field
 };
 
 QLineEdit *nameField(QFileDialog *d)
@@ -151,7 +151,7 @@ bool TestFileDialogs::start(MainWindowFixture::Store store)
 
 void TestFileDialogs::firstRunFolders_data()
 {
-    QTest::addColumn<bool>("documents");  // the account has a documents folder
+    QTest::addColumn<bool>("documents"); // the account has a documents folder
     QTest::newRow("documents folder") << true;
     QTest::newRow("fresh account without one") << false;
 }
@@ -194,10 +194,12 @@ void TestFileDialogs::enterOnAFreshAccountSavesNoFolderName()
 void TestFileDialogs::dialogsStartInAFolderThatExists_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("offeredFile");  // the command's own file name, in a deleted folder
-    QTest::addColumn<QString>("name");         // what the name field shows
+    QTest::addColumn<QString>("offeredFile"); // the command's own file name, in a deleted folder
+    QTest::addColumn<QString>("name");        // what the name field shows
     QTest::newRow("Save Text in File") << "FileSave" << QString() << QString();
-    QTest::newRow("Save Text in File, over the loaded file") << "FileSave" << "note.quf" << "note.quf";
+    QTest::newRow("Save Text in File, over the loaded file") << "FileSave"
+                                                             << "note.quf"
+                                                             << "note.quf";
     QTest::newRow("Select a File to Load Text From") << "FileLoad" << QString() << QString();
     QTest::newRow("Load a Custom Map") << "FileCFMLoad" << QString() << QString();
     QTest::newRow("Save Custom Map As") << "FileCFMNew" << QString() << QString();

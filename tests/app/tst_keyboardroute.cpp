@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kEAcute = 233 - 32;  // row 7, column 5
+constexpr int kEAcute = 233 - 32; // row 7, column 5
 
 QWidget *focused()
 {
@@ -226,8 +226,7 @@ void TestKeyboardRoute::tabLeavesTheBoard()
     QCOMPARE(c().TextBoard->Text(), QStringLiteral("\tab"));
     QCOMPARE(focused(), c().TextBoard);
     // From the map on: the zoom size, the font box, the font size, the map size.
-    const QList<QWidget *> order{map(), c().ZoomSizeSlider, c().FontNameCombo, c().FontSizeSlider,
-                                 c().sldSetFMapSize};
+    const QList<QWidget *> order{map(), c().ZoomSizeSlider, c().FontNameCombo, c().FontSizeSlider, c().sldSetFMapSize};
     for (QWidget *next : order) {
         press(Qt::Key_Tab);
         QCOMPARE(focused(), next);
@@ -236,7 +235,7 @@ void TestKeyboardRoute::tabLeavesTheBoard()
 
 void TestKeyboardRoute::keysMoveAsHoveringDoes_data()
 {
-    QTest::addColumn<int>("hovered");  // -1 for none
+    QTest::addColumn<int>("hovered"); // -1 for none
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("reached");
     QTest::newRow("Right from the hovered cell") << 33 << int(Qt::Key_Right) << 34;
@@ -308,8 +307,8 @@ void TestKeyboardRoute::menuKeys()
         if (!a->isSeparator())
             items << a->objectName();
     }
-    QCOMPARE(items, (QStringList{"FMSmaller", "FMLarger", "FMRealign", "FMFColor", "FMBColor", "FMHiLite",
-                                 "FMBorders"}));
+    QCOMPARE(items,
+             (QStringList{"FMSmaller", "FMLarger", "FMRealign", "FMFColor", "FMBColor", "FMHiLite", "FMBorders"}));
     QTest::keyClick(format, Qt::Key_Escape);
     QCOMPARE(c().TextBoard->Text(), QString());
 }

@@ -36,13 +36,18 @@ namespace {
 
 QString nameOf(const QWidget *w)
 {
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     return w->parentWidget() && !w->isWindow() ? nameOf(w->parentWidget()) + QLatin1Char('/') + name : name;
 }
 
 QString sizes(const QSize &needed, const QSize &has)
 {
-    return QStringLiteral("needs %1x%2, has %3x%4").arg(needed.width()).arg(needed.height()).arg(has.width()).arg(has.height());
+    return QStringLiteral("needs %1x%2, has %3x%4")
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(has.width())
+        .arg(has.height());
 }
 
 QSize textSize(const QWidget *w, const QString &text)
@@ -54,7 +59,8 @@ QSize textSize(const QWidget *w, const QString &text)
 bool scrolled(const QWidget *w)
 {
     for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
-        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget()); area && area->viewport() == p)
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+            area && area->viewport() == p)
             return true;
     }
     return false;
@@ -79,11 +85,13 @@ QString labelMisfit(const QLabel *l)
         const int needed = l->heightForWidth(l->width());
         return needed > l->height() ? sizes(QSize(l->width(), needed), l->size()) : QString();
     }
-    const bool oneLine = !text.contains(QLatin1Char('\n')) && !(l->textFormat() == Qt::RichText
-                                                                || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)));
+    const bool oneLine =
+        !text.contains(QLatin1Char('\n'))
+        && !(l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)));
     if (!oneLine)
-        return (l->sizeHint().width() > l->width() || l->sizeHint().height() > l->height()) ? sizes(l->sizeHint(), l->size())
-                                                                                           : QString();
+        return (l->sizeHint().width() > l->width() || l->sizeHint().height() > l->height())
+                   ? sizes(l->sizeHint(), l->size())
+                   : QString();
     const int m = l->margin();
     const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
     const QSize advance = QFontMetrics(l->font()).size(Qt::TextShowMnemonic, text);
@@ -153,7 +161,8 @@ QStringList misfits(QWidget *window)
             const Room r = buttonRoom(button);
             if (!r.needed.isEmpty()) {
                 if (r.needed.width() > r.room.width() || r.needed.height() > r.room.height())
-                    found.append(nameOf(w) + QStringLiteral(": \"%1\" ").arg(button->text()) + sizes(r.needed, r.room.size()));
+                    found.append(nameOf(w) + QStringLiteral(": \"%1\" ").arg(button->text())
+                                 + sizes(r.needed, r.room.size()));
                 outsideItsParent(w);
             }
         }
@@ -303,8 +312,9 @@ void TestLabelsFit::labelsFitTheirText()
             box->close();
             return true;
         });
-        QrvlMsg(QStringLiteral("\r/home/ann/Documents/Maps/Accented letters.QCM\rThis Quorvil Custom Map is unloadable."
-                               "\r\rIt has either become corrupt\ror has been manually edited.\r\rQuorvil cannot load this Map."),
+        QrvlMsg(QStringLiteral(
+                    "\r/home/ann/Documents/Maps/Accented letters.QCM\rThis Quorvil Custom Map is unloadable."
+                    "\r\rIt has either become corrupt\ror has been manually edited.\r\rQuorvil cannot load this Map."),
                 QStringLiteral("YN"), QStringLiteral("Quorvil Custom Map Load Error"), true, 1,
                 *f.window().services().messages, &f.window());
     } else if (window == QLatin1String("About")) {

@@ -21,12 +21,16 @@ private Q_SLOTS:
 void TestLoadDropDown::listsTheRecentFiles_data()
 {
     QTest::addColumn<int>("files");
-    QTest::addColumn<QString>("name");     // %1: the rank
-    QTest::addColumn<QString>("entry");    // the entry's text, with a menu's "&" doubled
-    QTest::newRow("none") << 0 << "t%1.txt" << "t%1.txt";
-    QTest::newRow("three") << 3 << "t%1.txt" << "t%1.txt";
-    QTest::newRow("nine") << 9 << "t%1.txt" << "t%1.txt";
-    QTest::newRow("ampersand") << 2 << "Tom & Jerry %1.txt" << "Tom && Jerry %1.txt";
+    QTest::addColumn<QString>("name");  // %1: the rank
+    QTest::addColumn<QString>("entry"); // the entry's text, with a menu's "&" doubled
+    QTest::newRow("none") << 0 << "t%1.txt"
+                          << "t%1.txt";
+    QTest::newRow("three") << 3 << "t%1.txt"
+                           << "t%1.txt";
+    QTest::newRow("nine") << 9 << "t%1.txt"
+                          << "t%1.txt";
+    QTest::newRow("ampersand") << 2 << "Tom & Jerry %1.txt"
+                               << "Tom && Jerry %1.txt";
 }
 
 void TestLoadDropDown::listsTheRecentFiles()

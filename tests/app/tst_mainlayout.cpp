@@ -101,8 +101,9 @@ double bottom(QWidget *w)
 
 void setStored(MainWindowFixture &f, const char *key, const char *name, int value)
 {
-    RegistryFunctions(f.registry).SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QString::fromLatin1(key)),
-                                              QString::fromLatin1(name), value, REG_DWORD);
+    RegistryFunctions(f.registry)
+        .SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QString::fromLatin1(key)), QString::fromLatin1(name),
+                     value, REG_DWORD);
 }
 
 void setStoredSizeIndex(MainWindowFixture &f, int step)
@@ -748,8 +749,8 @@ void TestMainLayout::tabOrder()
     MainWindowFixture f(1024, 768, Store::Seeded, Fonts::Fake);
     QVERIFY(f.start());
     QuorvilControls &c = f.controls();
-    const QList<QWidget *> main{c.TextBoard, c.FMapContainer, c.ZoomSizeSlider, c.FontNameCombo, c.FontSizeSlider,
-                                c.sldSetFMapSize};
+    const QList<QWidget *> main{c.TextBoard,     c.FMapContainer,  c.ZoomSizeSlider,
+                                c.FontNameCombo, c.FontSizeSlider, c.sldSetFMapSize};
     QList<QWidget *> order;
     QWidget *w = c.TextBoard;
     do {

@@ -98,8 +98,8 @@ void TestMenuPictures::helpMenuFollowsTheUserGuide()
 
     const Shown help = shownItems(f.controls().menu->menu(QStringLiteral("ItemHelp")));
     if (guide.isEmpty()) {
-        QCOMPARE(help.names, (QStringList{"HelpReadme", "HelpCheckUpd", "HelpVisit", "HelpFeedback", "HelpSep2",
-                                          "HelpAbout"}));
+        QCOMPARE(help.names,
+                 (QStringList{"HelpReadme", "HelpCheckUpd", "HelpVisit", "HelpFeedback", "HelpSep2", "HelpAbout"}));
         QCOMPARE(help.pictures, (QList<int>{18, 19, 20, 21, 0, 22}));
         return;
     }
@@ -115,9 +115,9 @@ void TestMenuPictures::picturesBesideTheirItems_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("picture");
-    const char *items[] = {"FileTF",    "FileCFM",  "EditCut",    "EditCopy",   "EditPaste", "EditFind",
-                           "FormatTB",  "FormatFM", "ToolsCopy",  "ToolsCut",   "ToolsFS",   "ToolsPrint",
-                           "ToolsClear", "ToolsFB", "ToolsKB",    "ToolsOpt"};
+    const char *items[] = {"FileTF",     "FileCFM",  "EditCut",   "EditCopy", "EditPaste", "EditFind",
+                           "FormatTB",   "FormatFM", "ToolsCopy", "ToolsCut", "ToolsFS",   "ToolsPrint",
+                           "ToolsClear", "ToolsFB",  "ToolsKB",   "ToolsOpt"};
     for (int i = 0; i < int(std::size(items)); ++i)
         QTest::newRow(items[i]) << QString::fromLatin1(items[i]) << i + 1;
 }
@@ -135,11 +135,10 @@ void TestMenuPictures::noOtherItemShowsAPicture()
 {
     MainWindowFixture f;
     QVERIFY(f.start());
-    const QStringList pictured{"FileTF",     "FileCFM",    "EditCut",     "EditCopy",   "EditPaste",
-                               "EditFind",   "FormatTB",   "FormatFM",    "ToolsCopy",  "ToolsCut",
-                               "ToolsFS",    "ToolsPrint", "ToolsClear",  "ToolsFB",    "ToolsKB",
-                               "ToolsOpt",   "HelpReadme", "HelpCheckUpd", "HelpVisit", "HelpFeedback",
-                               "HelpAbout",  "HelpContents"};
+    const QStringList pictured{"FileTF",     "FileCFM",      "EditCut",   "EditCopy",    "EditPaste",  "EditFind",
+                               "FormatTB",   "FormatFM",     "ToolsCopy", "ToolsCut",    "ToolsFS",    "ToolsPrint",
+                               "ToolsClear", "ToolsFB",      "ToolsKB",   "ToolsOpt",    "HelpReadme", "HelpCheckUpd",
+                               "HelpVisit",  "HelpFeedback", "HelpAbout", "HelpContents"};
     QList<const QAction *> items;
     for (const QAction *top : f.window().menuBar()->actions())
         collect(f.controls().menu->menu(top->objectName()), items);

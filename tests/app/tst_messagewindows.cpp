@@ -31,20 +31,27 @@ void TestMessageWindows::boxesAreModalOverTheirWindow_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("window");
-    QTest::newRow("first-run question") << "first" << "";
-    QTest::newRow("start-up file") << "start" << "Quorvil";
-    QTest::newRow("exit warning") << "exit" << "Quorvil";
-    QTest::newRow("find bar") << "find" << "Quorvil";
-    QTest::newRow("colour palette") << "palette" << "FMColorPalette";
-    QTest::newRow("options") << "options" << "Options";
+    QTest::newRow("first-run question") << "first"
+                                        << "";
+    QTest::newRow("start-up file") << "start"
+                                   << "Quorvil";
+    QTest::newRow("exit warning") << "exit"
+                                  << "Quorvil";
+    QTest::newRow("find bar") << "find"
+                              << "Quorvil";
+    QTest::newRow("colour palette") << "palette"
+                                    << "FMColorPalette";
+    QTest::newRow("options") << "options"
+                             << "Options";
 }
 
 void TestMessageWindows::boxesAreModalOverTheirWindow()
 {
     QFETCH(QString, source);
     QFETCH(QString, window);
-    MainWindowFixture f(1024, 768, source == QLatin1String("first") ? MainWindowFixture::Store::Empty
-                                                                    : MainWindowFixture::Store::Seeded);
+    MainWindowFixture f(1024, 768,
+                        source == QLatin1String("first") ? MainWindowFixture::Store::Empty
+                                                         : MainWindowFixture::Store::Seeded);
     MessageDriver driver;
     // No window of the program is active when the box opens.
     const auto noneActive = [] { QApplication::setActiveWindow(nullptr); };

@@ -19,12 +19,12 @@
 #include "fontmap/FontMapGrid.h"
 #include "platform/CommonDialogQt.h"
 #include "platform/QtDisplay.h"
+#include "rules/tools/FontBrowserLayout.h"
 #include "textboard/TBColorPicker.h"
 #include "textboard/TextBoardEdit.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "tools/OptionsDialog.h"
-#include "rules/tools/FontBrowserLayout.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/Message.h"
 #include "widgets/Twips.h"
@@ -75,9 +75,10 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-#define VERIFY_INSIDE_WORK_AREA(what, frame)                                                                \
-    QVERIFY2(workArea().contains(frame), qPrintable(QStringLiteral("%1 at %2, the work area %3")             \
-                                                        .arg(what, rectText(frame), rectText(workArea()))))
+#define VERIFY_INSIDE_WORK_AREA(what, frame)                                                                           \
+    QVERIFY2(                                                                                                          \
+        workArea().contains(frame),                                                                                    \
+        qPrintable(QStringLiteral("%1 at %2, the work area %3").arg(what, rectText(frame), rectText(workArea()))))
 
 // A control the user can see in the window, after scrolling it into view where the window
 // scrolls: on the screen and inside the window.
@@ -98,9 +99,10 @@ void verifyReachable(QWidget *w, const char *what)
     QRect visible = shown;
     for (; clip && clip != window; clip = clip->parentWidget())
         visible &= QRect(clip->mapToGlobal(QPoint(0, 0)), clip->size());
-    QVERIFY2(visible.contains(global) && workArea().contains(global),
-             qPrintable(QStringLiteral("%1 at %2, shown within %3").arg(QLatin1String(what), rectText(global),
-                                                                       rectText(visible))));
+    QVERIFY2(
+        visible.contains(global) && workArea().contains(global),
+        qPrintable(
+            QStringLiteral("%1 at %2, shown within %3").arg(QLatin1String(what), rectText(global), rectText(visible))));
 }
 
 void verifyMainWindowOnScreen(Quorvil &w)
@@ -114,8 +116,9 @@ void verifyMainWindowOnScreen(Quorvil &w)
 
 void setStored(MainWindowFixture &f, const char *key, const char *name, int value)
 {
-    RegistryFunctions(f.registry).SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QString::fromLatin1(key)),
-                                              QString::fromLatin1(name), value, REG_DWORD);
+    RegistryFunctions(f.registry)
+        .SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QString::fromLatin1(key)), QString::fromLatin1(name),
+                     value, REG_DWORD);
 }
 
 void doubleClick(QWidget *w)

@@ -5,10 +5,10 @@
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 
-#include "rules/app/LayoutRules.h"
 #include "core/RegistryFunctions.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FontMapGrid.h"
+#include "rules/app/LayoutRules.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 
@@ -78,9 +78,11 @@ void TestPlacement::unusablePlacement()
     QVERIFY2(w.formWidth() >= standard.width(), qPrintable(QString::number(w.formWidth() / kPx)));
     QVERIFY2(w.formHeight() >= standard.height(), qPrintable(QString::number(w.formHeight() / kPx)));
     const QRectF outer(w.formLeft(), w.formTop(), w.formWidth(), w.formHeight());
-    QVERIFY2(f.display.workArea().contains(outer),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(outer.left() / kPx).arg(outer.top() / kPx)
-                            .arg(outer.width() / kPx).arg(outer.height() / kPx)));
+    QVERIFY2(f.display.workArea().contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(outer.left() / kPx)
+                                                                  .arg(outer.top() / kPx)
+                                                                  .arg(outer.width() / kPx)
+                                                                  .arg(outer.height() / kPx)));
     QVERIFY(screen.contains(w.geometry()));
     // The FontMap and the TextBoard are inside the window, the status bar under the map shows.
     QuorvilControls &c = f.controls();

@@ -113,7 +113,8 @@ void TestProgramOptions::manualPageTellsWhatTheHelpTells()
     // Every option and file type that --help lists, the settings file and the Help documents.
     const QString usage = commandLineReply(readCommandLine({QStringLiteral("quorvil"), QStringLiteral("--help")})).text;
     QStringList told;
-    for (const auto &m : QRegularExpression(QStringLiteral("^  (\\S+)"), QRegularExpression::MultilineOption).globalMatch(usage))
+    for (const auto &m :
+         QRegularExpression(QStringLiteral("^  (\\S+)"), QRegularExpression::MultilineOption).globalMatch(usage))
         told << m.captured(1);
     QCOMPARE(told, (QStringList{"*.TXT", "*.QUF", "*.QCM", "--help", "--version", "--"}));
     told << QStringLiteral("$XDG_CONFIG_HOME/Quorvil/Quorvil.reg") << QStringLiteral("Quorvil300.html")

@@ -24,7 +24,7 @@ QString cancelText(QDialog &dialog)
 {
     const auto *buttons = dialog.findChild<QDialogButtonBox *>();
     return buttons && buttons->button(QDialogButtonBox::Cancel) ? buttons->button(QDialogButtonBox::Cancel)->text()
-                                                                 : QString();
+                                                                : QString();
 }
 
 } // namespace
@@ -44,11 +44,15 @@ void TestQtTranslation::qtDialogsSpeakTheLocale_data()
     QTest::addColumn<bool>("installed");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("copy");
-    QTest::newRow("German") << "de_DE" << true << "Abbrechen" << "&Kopieren";
-    QTest::newRow("French") << "fr_FR" << true << "Annuler" << "Cop&ier";
+    QTest::newRow("German") << "de_DE" << true << "Abbrechen"
+                            << "&Kopieren";
+    QTest::newRow("French") << "fr_FR" << true << "Annuler"
+                            << "Cop&ier";
     // Qt has no Swedish: nothing is installed and Qt's texts stay English.
-    QTest::newRow("Swedish") << "sv_SE" << false << "Cancel" << "&Copy";
-    QTest::newRow("C") << "C" << false << "Cancel" << "&Copy";
+    QTest::newRow("Swedish") << "sv_SE" << false << "Cancel"
+                             << "&Copy";
+    QTest::newRow("C") << "C" << false << "Cancel"
+                       << "&Copy";
 }
 
 void TestQtTranslation::qtDialogsSpeakTheLocale()

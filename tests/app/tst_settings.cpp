@@ -4,10 +4,10 @@
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 
-#include "rules/app/ScreenDefaults.h"
 #include "core/RegistryFunctions.h"
 #include "core/SettingsLayout.h"
 #include "platform/FontSubstitute.h"
+#include "rules/app/ScreenDefaults.h"
 #include "textboard/TextBoardDocument.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/MainMenu.h"
@@ -231,9 +231,14 @@ void TestSettings::firstRunWritesTheWholeLayout()
         QCOMPARE(written, firstRunDefault);
     }
     // Written by the Options dialog alone, never by a first run.
-    for (const auto &[key, name] : {std::pair{"Options", "MaximizeTB"}, {"Temp", "TBFColorIndex"},
-                                    {"Temp", "FMFPaletteRef"}, {"Temp", "FMBPaletteRef"}, {"Temp", "FMFColorIndex"},
-                                    {"Temp", "FMBColorIndex"}, {"Temp", "FMFColorName"}, {"Temp", "FMBColorName"}}) {
+    for (const auto &[key, name] : {std::pair{"Options", "MaximizeTB"},
+                                    {"Temp", "TBFColorIndex"},
+                                    {"Temp", "FMFPaletteRef"},
+                                    {"Temp", "FMBPaletteRef"},
+                                    {"Temp", "FMFColorIndex"},
+                                    {"Temp", "FMBColorIndex"},
+                                    {"Temp", "FMFColorName"},
+                                    {"Temp", "FMBColorName"}}) {
         QVERIFY2(!f.registry.value(SettingsLayout::keyPath(QString::fromLatin1(key)), QString::fromLatin1(name)),
                  qPrintable(QString::fromLatin1(key) + QLatin1Char('\\') + QString::fromLatin1(name)));
     }
@@ -249,7 +254,8 @@ void TestSettings::refusedRepairChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("store");
     QTest::newRow("no store") << QByteArray();
-    QTest::newRow("garbled") << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvil]\n\"MV\"=dwo\x01\x02rd:zz\n");
+    QTest::newRow("garbled") << QByteArray(
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvil]\n\"MV\"=dwo\x01\x02rd:zz\n");
 }
 
 void TestSettings::refusedRepairChangesNothing()
@@ -283,13 +289,20 @@ void TestSettings::missingValuesThatMatter_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("OFMapStart") << "Options" << "OFMapStart" << true;
-    QTest::newRow("CustomLabels 40") << "CustomLabels" << "40" << true;
-    QTest::newRow("MRU 1") << "MRU" << "1" << true;
-    QTest::newRow("MRU 9, after an empty rank") << "MRU" << "9" << false;
-    QTest::newRow("TextBoard FontName") << "TextBoard" << "FontName" << true;
-    QTest::newRow("MaximizeTB") << "Options" << "MaximizeTB" << false;
-    QTest::newRow("Temp TBFColorIndex") << "Temp" << "TBFColorIndex" << false;
+    QTest::newRow("OFMapStart") << "Options"
+                                << "OFMapStart" << true;
+    QTest::newRow("CustomLabels 40") << "CustomLabels"
+                                     << "40" << true;
+    QTest::newRow("MRU 1") << "MRU"
+                           << "1" << true;
+    QTest::newRow("MRU 9, after an empty rank") << "MRU"
+                                                << "9" << false;
+    QTest::newRow("TextBoard FontName") << "TextBoard"
+                                        << "FontName" << true;
+    QTest::newRow("MaximizeTB") << "Options"
+                                << "MaximizeTB" << false;
+    QTest::newRow("Temp TBFColorIndex") << "Temp"
+                                        << "TBFColorIndex" << false;
 }
 
 void TestSettings::missingValuesThatMatter()
@@ -312,12 +325,14 @@ void TestSettings::missingValuesThatMatter()
 
 void TestSettings::repairKeepsTheRecentLists_data()
 {
-    QTest::addColumn<QString>("key");  // the value that is missing, read after the recent lists
+    QTest::addColumn<QString>("key"); // the value that is missing, read after the recent lists
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("repair"); // the first-run question answered No, then the repair Yes
 
-    QTest::newRow("first run, TextBoard FontName") << "TextBoard" << "FontName" << false;
-    QTest::newRow("repair, Options OFMapStart") << "Options" << "OFMapStart" << true;
+    QTest::newRow("first run, TextBoard FontName") << "TextBoard"
+                                                   << "FontName" << false;
+    QTest::newRow("repair, Options OFMapStart") << "Options"
+                                                << "OFMapStart" << true;
 }
 
 void TestSettings::repairKeepsTheRecentLists()
@@ -371,16 +386,24 @@ void TestSettings::overlongPathsReadAsMissing_data()
         const QString start = QStringLiteral("/home/ann/");
         return start + QString(letter.unicode() < 0x80 ? bytes - start.size() : (bytes - start.size()) / 2, letter);
     };
-    QTest::newRow("LFLoadPath of a megabyte") << "Last" << "LFLoadPath" << path(1 << 20) << true;
-    QTest::newRow("LFLoadPath of 4096 bytes") << "Last" << "LFLoadPath" << path(4096) << true;
-    QTest::newRow("LFLoadPath of 4095 bytes") << "Last" << "LFLoadPath" << path(4095) << false;
-    QTest::newRow("LFSavePath of 4096 bytes in two-byte letters")
-        << "Last" << "LFSavePath" << path(4096, QChar(0xe9)) << true;
-    QTest::newRow("LMLoadPath") << "Last" << "LMLoadPath" << path(5000) << true;
-    QTest::newRow("LMSavePath") << "Last" << "LMSavePath" << path(5000) << true;
-    QTest::newRow("InitMapPath") << "FontMap" << "InitMapPath" << path(5000) << true;
-    QTest::newRow("MRU 1") << "MRU" << "1" << path(5000) << true;
-    QTest::newRow("CFMRU 2") << "CFMRU" << "2" << path(5000) << true;
+    QTest::newRow("LFLoadPath of a megabyte") << "Last"
+                                              << "LFLoadPath" << path(1 << 20) << true;
+    QTest::newRow("LFLoadPath of 4096 bytes") << "Last"
+                                              << "LFLoadPath" << path(4096) << true;
+    QTest::newRow("LFLoadPath of 4095 bytes") << "Last"
+                                              << "LFLoadPath" << path(4095) << false;
+    QTest::newRow("LFSavePath of 4096 bytes in two-byte letters") << "Last"
+                                                                  << "LFSavePath" << path(4096, QChar(0xe9)) << true;
+    QTest::newRow("LMLoadPath") << "Last"
+                                << "LMLoadPath" << path(5000) << true;
+    QTest::newRow("LMSavePath") << "Last"
+                                << "LMSavePath" << path(5000) << true;
+    QTest::newRow("InitMapPath") << "FontMap"
+                                 << "InitMapPath" << path(5000) << true;
+    QTest::newRow("MRU 1") << "MRU"
+                           << "1" << path(5000) << true;
+    QTest::newRow("CFMRU 2") << "CFMRU"
+                             << "2" << path(5000) << true;
 }
 
 void TestSettings::overlongPathsReadAsMissing()
@@ -474,8 +497,9 @@ void TestSettings::recentFilesShown()
 void TestSettings::sizeTooLargeForScreen()
 {
     MainWindowFixture f;
-    RegistryFunctions(f.registry).SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("FontMap")),
-                                              QStringLiteral("SizeIndex"), 20, REG_DWORD);
+    RegistryFunctions(f.registry)
+        .SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("FontMap")), QStringLiteral("SizeIndex"),
+                     20, REG_DWORD);
     MessageDriver driver;
     driver.ok();
     QVERIFY(f.start());
@@ -608,15 +632,18 @@ void TestSettings::savedPlacementComesBackOnScreen()
         reg.SetKeyValue(HKEY_CURRENT_USER, last, QStringLiteral("FormWidth"), width, REG_DWORD);
         QVERIFY(f.start());
         const QRect screen(0, 0, 1024, 768);
-        QVERIFY2(screen.contains(f.window().pos()), qPrintable(QStringLiteral("at %1,%2").arg(f.window().x()).arg(f.window().y())));
+        QVERIFY2(screen.contains(f.window().pos()),
+                 qPrintable(QStringLiteral("at %1,%2").arg(f.window().x()).arg(f.window().y())));
         QVERIFY(f.state().LastFormWidth <= 1024 * 15);
         f.window().close();
     }
     // Saved back on the screen, so the next start finds it there too.
     MainWindowFixture again(1024, 768, MainWindowFixture::Store::AsItIs);
     RegistryFunctions reg(again.registry);
-    const qint32 savedLeft = regToNumber(reg.QueryValue(HKEY_CURRENT_USER, last, QStringLiteral("FormLeft"))).value_or(-1);
-    const qint32 savedTop = regToNumber(reg.QueryValue(HKEY_CURRENT_USER, last, QStringLiteral("FormTop"))).value_or(-1);
+    const qint32 savedLeft =
+        regToNumber(reg.QueryValue(HKEY_CURRENT_USER, last, QStringLiteral("FormLeft"))).value_or(-1);
+    const qint32 savedTop =
+        regToNumber(reg.QueryValue(HKEY_CURRENT_USER, last, QStringLiteral("FormTop"))).value_or(-1);
     QVERIFY(QRect(0, 0, 1024 * 15, 768 * 15).contains(savedLeft, savedTop));
     QVERIFY(again.start());
     QCOMPARE(again.window().pos(), QPoint(savedLeft / 15, savedTop / 15));
@@ -627,10 +654,14 @@ void TestSettings::badStoreIsReportedFirst_data()
     QTest::addColumn<QString>("kind"); // damaged, too large, folder or unreadable
     QTest::addColumn<QString>("detail");
 
-    QTest::newRow("damaged") << "damaged" << "is damaged and could not be read.";
-    QTest::newRow("too large") << "too large" << "is larger than 4 MiB and could not be read.";
-    QTest::newRow("a folder in its place") << "folder" << "cannot be read: Is a directory.";
-    QTest::newRow("no permission to read it") << "unreadable" << "cannot be read: Permission denied.";
+    QTest::newRow("damaged") << "damaged"
+                             << "is damaged and could not be read.";
+    QTest::newRow("too large") << "too large"
+                               << "is larger than 4 MiB and could not be read.";
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "cannot be read: Is a directory.";
+    QTest::newRow("no permission to read it") << "unreadable"
+                                              << "cannot be read: Permission denied.";
 }
 
 void TestSettings::badStoreIsReportedFirst()
@@ -665,8 +696,8 @@ void TestSettings::badStoreIsReportedFirst()
     QCOMPARE(report.buttons, QStringList{QStringLiteral("Ok")});
     QStringList lines{QString(), QStringLiteral("The settings file Quorvil.reg in the folder"),
                       QFileInfo(store).absolutePath(), detail};
-    const QStringList copies = QDir(QFileInfo(store).absolutePath())
-                                   .entryList({QStringLiteral("Quorvil.reg.damaged-*")}, QDir::Files);
+    const QStringList copies =
+        QDir(QFileInfo(store).absolutePath()).entryList({QStringLiteral("Quorvil.reg.damaged-*")}, QDir::Files);
     if (kind == QLatin1String("damaged") || kind == QLatin1String("too large")) {
         QCOMPARE(copies.size(), 1);
         lines << QString() << QStringLiteral("A copy of it was kept in the same folder as") << copies.constFirst();
@@ -677,7 +708,8 @@ void TestSettings::badStoreIsReportedFirst()
         QVERIFY(f.registry.value(SettingsLayout::keyPath(QStringLiteral("TextBoard")), QStringLiteral("FontName")));
     } else {
         QVERIFY(copies.isEmpty());
-        lines << QString() << QStringLiteral("It is left untouched, and no settings") << QStringLiteral("can be saved in it.");
+        lines << QString() << QStringLiteral("It is left untouched, and no settings")
+              << QStringLiteral("can be saved in it.");
         QCOMPARE(QFileInfo(store).isDir(), kind == QLatin1String("folder"));
     }
     // Long folders may break after any separator; the words are the same.

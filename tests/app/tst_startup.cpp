@@ -4,9 +4,9 @@
 #include "support/TestMain.h"
 #include "support/WhenModal.h"
 
-#include "rules/app/PathParts.h"
 #include "core/FileNames.h"
 #include "core/GlobalDeclarations.h"
+#include "rules/app/PathParts.h"
 #include "rules/fonts/FontMapColors.h"
 #include "rules/fonts/QcmFormat.h"
 #include "textboard/TextBoardDocument.h"
@@ -196,8 +196,9 @@ void TestStartup::storedInitialValuesShown()
     using Store = MainWindowFixture::Store;
     MainWindowFixture f(width, 600, firstRun ? Store::Empty : Store::Seeded, MainWindowFixture::Fonts::Fake);
     if (!firstRun)
-        RegistryFunctions(f.registry).SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("TextBoard")),
-                                                  QStringLiteral("FontSize"), 10, REG_DWORD);
+        RegistryFunctions(f.registry)
+            .SetKeyValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("TextBoard")),
+                         QStringLiteral("FontSize"), 10, REG_DWORD);
     MessageDriver driver;
     if (firstRun)
         driver.yes();
@@ -274,8 +275,10 @@ void TestStartup::screenDropsBelow800()
     QCOMPARE(f.window().ended(), !stays);
     QCOMPARE(f.window().isVisible(), stays);
     // Ending saves the last settings; staying saves nothing and keeps the text.
-    const auto stored = regToNumber(RegistryFunctions(f.registry).QueryValue(
-        HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("FontMap")), QStringLiteral("SizeIndex")));
+    const auto stored =
+        regToNumber(RegistryFunctions(f.registry)
+                        .QueryValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("FontMap")),
+                                    QStringLiteral("SizeIndex")));
     QCOMPARE(stored.value_or(0), stays ? step - 1 : step);
     if (stays)
         QCOMPARE(f.controls().TextBoard->Text(), QStringLiteral("kept"));
@@ -299,8 +302,9 @@ void TestStartup::screenNarrowsDuringStartupQuestion()
     using Store = MainWindowFixture::Store;
     MainWindowFixture f(1024, 768, seeded ? Store::Seeded : Store::Empty, MainWindowFixture::Fonts::Fake);
     if (seeded)
-        RegistryFunctions(f.registry).DeleteValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("Options")),
-                                                  QStringLiteral("OFMapStart"));
+        RegistryFunctions(f.registry)
+            .DeleteValue(HKEY_CURRENT_USER, SettingsLayout::keyPath(QStringLiteral("Options")),
+                         QStringLiteral("OFMapStart"));
     const QByteArray storeBefore = TestEnvironment::settingsBytes();
 
     // Each box as it comes up, from inside its own loop: No to the first-run question when the
@@ -337,15 +341,21 @@ void TestStartup::screenNarrowsDuringStartupQuestion()
 void TestStartup::extensionDispatch_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("loads"); // "text", "map" or the message's extension
+    QTest::addColumn<QString>("loads");      // "text", "map" or the message's extension
     QTest::addColumn<QStringList>("before"); // arguments before the path
-    QTest::newRow("lower-case txt") << "notes.txt" << "text" << QStringList{};
-    QTest::newRow("QUF") << "styled.Quf" << "text" << QStringList{};
-    QTest::newRow("QCM") << "Greek.QCM" << "map" << QStringList{};
-    QTest::newRow("doc") << "letter.doc" << "DOC" << QStringList{};
+    QTest::newRow("lower-case txt") << "notes.txt"
+                                    << "text" << QStringList{};
+    QTest::newRow("QUF") << "styled.Quf"
+                         << "text" << QStringList{};
+    QTest::newRow("QCM") << "Greek.QCM"
+                         << "map" << QStringList{};
+    QTest::newRow("doc") << "letter.doc"
+                         << "DOC" << QStringList{};
     // After "--" a name that looks like an option is a file like any other.
-    QTest::newRow("a file named --help") << "--help" << "ELP" << QStringList{"--"};
-    QTest::newRow("a text named --version.txt") << "--version.txt" << "text" << QStringList{"--"};
+    QTest::newRow("a file named --help") << "--help"
+                                         << "ELP" << QStringList{"--"};
+    QTest::newRow("a text named --version.txt") << "--version.txt"
+                                                << "text" << QStringList{"--"};
 }
 
 void TestStartup::extensionDispatch()
@@ -367,8 +377,8 @@ void TestStartup::extensionDispatch()
     // A name after options is given as a shell passes it: relative, unquoted.
     const QString here = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    const bool started =
-        f.start(before.isEmpty() ? QStringList{QLatin1Char('"') + path + QLatin1Char('"')} : before + QStringList{file});
+    const bool started = f.start(before.isEmpty() ? QStringList{QLatin1Char('"') + path + QLatin1Char('"')}
+                                                  : before + QStringList{file});
     QDir::setCurrent(here);
     QVERIFY(started);
     if (loads == QLatin1String("text")) {
@@ -397,13 +407,14 @@ void TestStartup::extensionDispatch()
 
 void TestStartup::commandLineChecks_data()
 {
-    QTest::addColumn<QString>("tail");     // %1 stands for an existing folder
-    QTest::addColumn<int>("driveState");  // what the fake reports for the path's drive, -1 the real one
+    QTest::addColumn<QString>("tail");   // %1 stands for an existing folder
+    QTest::addColumn<int>("driveState"); // what the fake reports for the path's drive, -1 the real one
     QTest::addColumn<QString>("text");
     QTest::newRow("no drive") << "/nowhere-q/a.txt" << 0 << "\r\r\r\rDrive /nowhere-q does not exist.";
     QTest::newRow("not ready") << "/media-x/a.txt" << 1 << "\r\r\r\rThere is no disk in Drive /media-x";
     QTest::newRow("no folder") << "%1/gone/a.txt" << -1 << "\r\rFolder\r\r%1/gone/\r\rdoes not exist.";
-    QTest::newRow("no file") << "%1/missing file.txt" << -1 << "\r\rFile 'missing file.txt'\r\rdoes not exist in\r\r%1/";
+    QTest::newRow("no file") << "%1/missing file.txt" << -1
+                             << "\r\rFile 'missing file.txt'\r\rdoes not exist in\r\r%1/";
     QTest::newRow("no file under the root")
         << "/quorvil-missing-notes.txt" << -1 << "\r\rFile 'quorvil-missing-notes.txt'\r\rdoes not exist in\r\r/";
 }
@@ -457,11 +468,13 @@ void TestStartup::commandLineNameBytes()
 void TestStartup::thousandsOfArguments_data()
 {
     QTest::addColumn<bool>("absolute");
-    QTest::addColumn<QString>("named");   // the line of the message that names the path
-    QTest::addColumn<QString>("last");    // and the one that must still show under it
+    QTest::addColumn<QString>("named"); // the line of the message that names the path
+    QTest::addColumn<QString>("last");  // and the one that must still show under it
     // "quorvil ~/notes/*" in a folder of 20,000 files: the whole tail is one path.
-    QTest::newRow("absolute: no such folder") << true << "" << "does not exist.";
-    QTest::newRow("relative: no such file") << false << "File '" << "";
+    QTest::newRow("absolute: no such folder") << true << ""
+                                              << "does not exist.";
+    QTest::newRow("relative: no such file") << false << "File '"
+                                            << "";
 }
 
 void TestStartup::thousandsOfArguments()
@@ -472,9 +485,12 @@ void TestStartup::thousandsOfArguments()
     QTemporaryDir dir;
     QStringList tail;
     for (int n = 1; n <= 20000; ++n)
-        tail.append((absolute ? dir.path() + QLatin1Char('/') : QString()) + QStringLiteral("notes%1.txt").arg(n, 5, 10, QLatin1Char('0')));
-    const QString path = absolute ? tail.join(QLatin1Char(' ')) : dir.path() + QLatin1Char('/') + tail.join(QLatin1Char(' '));
-    const QString shown = absolute ? splitPath(path).folder : QStringLiteral("File '") + splitPath(path).name + QLatin1Char('\'');
+        tail.append((absolute ? dir.path() + QLatin1Char('/') : QString())
+                    + QStringLiteral("notes%1.txt").arg(n, 5, 10, QLatin1Char('0')));
+    const QString path =
+        absolute ? tail.join(QLatin1Char(' ')) : dir.path() + QLatin1Char('/') + tail.join(QLatin1Char(' '));
+    const QString shown =
+        absolute ? splitPath(path).folder : QStringLiteral("File '") + splitPath(path).name + QLatin1Char('\'');
 
     const QString here = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
@@ -513,16 +529,43 @@ void TestStartup::commandLineMaps_data()
     QTest::addColumn<QString>("loaded");      // the map loaded at the first activation
     QTest::addColumn<QString>("message");     // the one message shown, if any
     const QString noFile = QStringLiteral("\r\rFile '%2'\r\rdoes not exist in\r\r%1/");
-    QTest::newRow("relative path") << "Greek.QCM" << "" << "%1/Greek.QCM" << "";
-    QTest::newRow("relative path, quoted") << "\"Greek.QCM\"" << "" << "%1/Greek.QCM" << "";
-    QTest::newRow("quote at the start only") << "\"%1/Greek.QCM" << "" << "%1/Greek.QCM" << "";
-    QTest::newRow("quote at the end only") << "%1/Greek.QCM\"" << "" << "%1/Greek.QCM" << "";
-    QTest::newRow("folder named a.QCM") << "%1/a.QCM" << "" << "" << noFile.arg("%1", "a.QCM");
-    QTest::newRow("FIFO named x.qcm") << "%1/x.qcm" << "" << "" << noFile.arg("%1", "x.qcm");
-    QTest::newRow("start-up map") << "" << "%1/Greek.QCM" << "%1/Greek.QCM" << "";
-    QTest::newRow("command line over start-up map") << "%1/Greek.QCM" << "%1/a.QCM" << "%1/Greek.QCM" << "";
-    QTest::newRow("start-up map None") << "" << "None" << "" << "";
-    QTest::newRow("start-up map deleted") << "" << "%1/gone.QCM" << "" << noFile.arg("%1", "gone.QCM");
+    QTest::newRow("relative path") << "Greek.QCM"
+                                   << ""
+                                   << "%1/Greek.QCM"
+                                   << "";
+    QTest::newRow("relative path, quoted") << "\"Greek.QCM\""
+                                           << ""
+                                           << "%1/Greek.QCM"
+                                           << "";
+    QTest::newRow("quote at the start only") << "\"%1/Greek.QCM"
+                                             << ""
+                                             << "%1/Greek.QCM"
+                                             << "";
+    QTest::newRow("quote at the end only") << "%1/Greek.QCM\""
+                                           << ""
+                                           << "%1/Greek.QCM"
+                                           << "";
+    QTest::newRow("folder named a.QCM") << "%1/a.QCM"
+                                        << ""
+                                        << "" << noFile.arg("%1", "a.QCM");
+    QTest::newRow("FIFO named x.qcm") << "%1/x.qcm"
+                                      << ""
+                                      << "" << noFile.arg("%1", "x.qcm");
+    QTest::newRow("start-up map") << ""
+                                  << "%1/Greek.QCM"
+                                  << "%1/Greek.QCM"
+                                  << "";
+    QTest::newRow("command line over start-up map") << "%1/Greek.QCM"
+                                                    << "%1/a.QCM"
+                                                    << "%1/Greek.QCM"
+                                                    << "";
+    QTest::newRow("start-up map None") << ""
+                                       << "None"
+                                       << ""
+                                       << "";
+    QTest::newRow("start-up map deleted") << ""
+                                          << "%1/gone.QCM"
+                                          << "" << noFile.arg("%1", "gone.QCM");
 }
 
 void TestStartup::commandLineMaps()
@@ -546,8 +589,7 @@ void TestStartup::commandLineMaps()
     const QString fontMap = SettingsLayout::keyPath(QStringLiteral("FontMap"));
     const bool initMap = !initMapPath.isEmpty();
     QVERIFY(f.registry.setValue(fontMap, QStringLiteral("InitMap"), RegData{REG_SZ, initMap ? "True" : "False"}));
-    QVERIFY(f.registry.setValue(fontMap, QStringLiteral("InitMapPath"),
-                                RegData{REG_SZ, at(initMapPath).toUtf8()}));
+    QVERIFY(f.registry.setValue(fontMap, QStringLiteral("InitMapPath"), RegData{REG_SZ, at(initMapPath).toUtf8()}));
     MessageDriver driver;
     driver.ok();
     const bool started = f.start(tail.isEmpty() ? QStringList{} : QStringList{at(tail)});

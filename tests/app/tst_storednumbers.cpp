@@ -15,10 +15,10 @@
 #include "widgets/CoolBar.h"
 #include "widgets/ToolBar.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QSlider>
@@ -121,7 +121,9 @@ private:
 
 void TestStoredNumbers::initTestCase()
 {
-    { MainWindowFixture seeded; }
+    {
+        MainWindowFixture seeded;
+    }
     m_firstRunStore = TestEnvironment::settingsBytes();
 }
 
@@ -145,7 +147,8 @@ void TestStoredNumbers::extremeNumbersStartCleanly_data()
             continue;
         for (const qint32 number : {qint32(0x7fffffff), qint32(0x80000000)}) {
             const QString key = v.key.isEmpty() ? QStringLiteral("Quorvil") : v.key;
-            const QString row = QStringLiteral("%1\\%2=%3").arg(key, v.name).arg(quint32(number), 8, 16, QLatin1Char('0'));
+            const QString row =
+                QStringLiteral("%1\\%2=%3").arg(key, v.name).arg(quint32(number), 8, 16, QLatin1Char('0'));
             QTest::newRow(qPrintable(row)) << v.key << v.name << v.type << number;
         }
     }
@@ -213,8 +216,9 @@ void TestStoredNumbers::bandWidthsShowEveryTool()
         };
         const Bar bars[] = {
             {c.CoolBarCM, {c.LoadSaveTB, c.FontNameCombo, c.FontSizeNumber, c.FontSizeSlider, c.QrvlDefTB}},
-            {c.CoolBarTB, {c.TBOperationsTB, c.TextEditTB, c.FontFormatTB, c.TextAlignTB, c.NoOfChars, c.PercFilled,
-                           c.ProgressBack}},
+            {c.CoolBarTB,
+             {c.TBOperationsTB, c.TextEditTB, c.FontFormatTB, c.TextAlignTB, c.NoOfChars, c.PercFilled,
+              c.ProgressBack}},
             {c.clbFontMap, {c.tlbCustFMap, c.tlbCFMapFmt, c.tlbCFMapName}},
         };
         for (const auto &[bar, controls] : bars) {
@@ -228,10 +232,12 @@ void TestStoredNumbers::bandWidthsShowEveryTool()
                         tools.append(toolbar->widgetForAction(toolbar->button(key)));
                 }
                 for (QWidget *tool : tools) {
-                    const QString what = control->objectName() + QLatin1Char(' ') + (tool ? tool->objectName() : QString());
+                    const QString what =
+                        control->objectName() + QLatin1Char(' ') + (tool ? tool->objectName() : QString());
                     QVERIFY2(tool && tool->isVisible(), qPrintable(what));
                     QVERIFY2(shownWhole(tool, bar), qPrintable(what));
-                    QVERIFY2(drawnIn(shot, QRect(tool->mapTo(&f.window(), QPoint(0, 0)), tool->size())), qPrintable(what));
+                    QVERIFY2(drawnIn(shot, QRect(tool->mapTo(&f.window(), QPoint(0, 0)), tool->size())),
+                             qPrintable(what));
                 }
             }
         }

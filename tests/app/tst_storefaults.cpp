@@ -151,9 +151,12 @@ void TestStoreFaults::failedSaveIsToldOnce_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("read-only folder") << "read-only" << "Permission denied";
-    QTest::newRow("full disk") << "full" << "No space left on device";
-    QTest::newRow("linked into a folder that is gone") << "gone" << "No such file or directory";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "Permission denied";
+    QTest::newRow("full disk") << "full"
+                               << "No space left on device";
+    QTest::newRow("linked into a folder that is gone") << "gone"
+                                                       << "No such file or directory";
 }
 
 void TestStoreFaults::failedSaveIsToldOnce()

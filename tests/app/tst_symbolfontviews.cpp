@@ -33,12 +33,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <functional>
 
 namespace {
 
@@ -62,8 +62,8 @@ int inkBetween(const QImage &shown, const QImage &blank)
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb a = shown.pixel(x, y);
             const QRgb b = blank.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
+            const int d =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
             if (d > 48)
                 ++ink;
         }
@@ -228,7 +228,8 @@ void TestSymbolFontViews::zoomViewAndFindBox()
     const QImage blankZoom = shot(zoom);
     for (char c : codes) {
         hoverCell(f, quint8(c));
-        QVERIFY2(inkBetween(shot(zoom), blankZoom) > 20, qPrintable(QStringLiteral("Zoom view, code %1").arg(quint8(c))));
+        QVERIFY2(inkBetween(shot(zoom), blankZoom) > 20,
+                 qPrintable(QStringLiteral("Zoom view, code %1").arg(quint8(c))));
     }
     QList<QImage> boxes;
     for (char c : missing) {
@@ -425,13 +426,14 @@ void TestSymbolFontViews::printing()
     QProcess fonts;
     fonts.start(pdffonts, {pdf});
     QVERIFY(fonts.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // One font below the heading's two lines: none stood in for the codes the font lacks.
     QVERIFY2(lines.size() == 3, qPrintable(lines.join(QLatin1Char('\n'))));
 
     QProcess page;
-    page.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"),
-                          pdf, dir.filePath(QStringLiteral("page"))});
+    page.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                          QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
     QVERIFY(page.waitForFinished(30000));
     QImage printed(dir.filePath(QStringLiteral("page.png")));
     QVERIFY(!printed.isNull());

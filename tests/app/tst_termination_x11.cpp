@@ -30,7 +30,8 @@ QString xdotool(const QStringList &args)
 QString windowNamed(const QString &name, int ms = 15000)
 {
     for (int waited = 0; waited < ms; waited += 50) {
-        const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
+        const QString found =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
         if (!found.isEmpty())
             return found.section(QLatin1Char('\n'), 0, 0);
         QTest::qWait(50);
@@ -87,7 +88,9 @@ void TestTerminationX11::initTestCase()
 void TestTerminationX11::init()
 {
     // A store as a first run leaves it, with no recent files.
-    { MainWindowFixture seeded; }
+    {
+        MainWindowFixture seeded;
+    }
     m_dir = std::make_unique<QTemporaryDir>();
     m_file = m_dir->filePath(QStringLiteral("notes.txt"));
     QFile text(m_file);

@@ -84,14 +84,22 @@ void TestToolTips::buttonTexts_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
-    QTest::newRow("colour") << "FontFormatTB/Color" << "Set TextBoard Font Color (Currently Black)";
-    QTest::newRow("zoom") << "ViewsTB/Zoom" << "Zoom View On/Off";
-    QTest::newRow("code") << "ViewsTB/Code" << "Code View On/Off";
-    QTest::newRow("keystroke") << "ViewsTB/KS" << "Keystroke View On/Off";
-    QTest::newRow("left") << "ViewsTB/VCLeft" << "";
-    QTest::newRow("right") << "ViewsTB/VCRight" << "";
-    QTest::newRow("slider place") << "tlbCFMapFmt/FMapSld" << "Adjust FontMap Size";
-    QTest::newRow("load map") << "tlbCustFMap/CFMapLoad" << "Load a Cutsom FontMap";
+    QTest::newRow("colour") << "FontFormatTB/Color"
+                            << "Set TextBoard Font Color (Currently Black)";
+    QTest::newRow("zoom") << "ViewsTB/Zoom"
+                          << "Zoom View On/Off";
+    QTest::newRow("code") << "ViewsTB/Code"
+                          << "Code View On/Off";
+    QTest::newRow("keystroke") << "ViewsTB/KS"
+                               << "Keystroke View On/Off";
+    QTest::newRow("left") << "ViewsTB/VCLeft"
+                          << "";
+    QTest::newRow("right") << "ViewsTB/VCRight"
+                           << "";
+    QTest::newRow("slider place") << "tlbCFMapFmt/FMapSld"
+                                  << "Adjust FontMap Size";
+    QTest::newRow("load map") << "tlbCustFMap/CFMapLoad"
+                              << "Load a Cutsom FontMap";
 }
 
 void TestToolTips::buttonTexts()

@@ -18,8 +18,7 @@ namespace {
 QString xprop(const QWidget &window, const QString &property)
 {
     QProcess process;
-    process.start(QStringLiteral("xprop"),
-                  {QStringLiteral("-id"), QString::number(window.winId()), property});
+    process.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), property});
     if (!process.waitForFinished(10000))
         return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput());

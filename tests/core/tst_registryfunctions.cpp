@@ -84,7 +84,8 @@ void TestRegistryFunctions::missingReadsSetTheFlag()
     QVERIFY(globals().gRegError);
 
     globals().gRegError = false;
-    QVERIFY(regIsEmpty(f.registry.QueryValue(HKEY_CURRENT_USER, kQuorvil + QStringLiteral("\\Missing"), QStringLiteral("FontName"))));
+    QVERIFY(regIsEmpty(
+        f.registry.QueryValue(HKEY_CURRENT_USER, kQuorvil + QStringLiteral("\\Missing"), QStringLiteral("FontName"))));
     QVERIFY(globals().gRegError);
 
     // Failed writes and deletes leave it alone.
@@ -107,10 +108,11 @@ void TestRegistryFunctions::writes_data()
     QTest::addColumn<bool>("written");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("text") << QVariant(QStringLiteral("Arial")) << REG_SZ << ERROR_SUCCESS << true << QByteArray("Arial");
+    QTest::newRow("text") << QVariant(QStringLiteral("Arial")) << REG_SZ << ERROR_SUCCESS << true
+                          << QByteArray("Arial");
     QTest::newRow("empty text, no NUL") << QVariant(QString()) << REG_SZ << ERROR_SUCCESS << true << QByteArray();
-    QTest::newRow("non-ASCII text as UTF-8") << QVariant(QStringLiteral("Café €")) << REG_SZ << ERROR_SUCCESS << true
-                                             << QStringLiteral("Café €").toUtf8();
+    QTest::newRow("non-ASCII text as UTF-8")
+        << QVariant(QStringLiteral("Café €")) << REG_SZ << ERROR_SUCCESS << true << QStringLiteral("Café €").toUtf8();
     // A path whose name is not UTF-8 (read from the store or given by the system) keeps its bytes.
     QTest::newRow("path of Latin-1 bytes") << QVariant(decodeFileName("/home/ann/caf\xe9.txt")) << REG_SZ
                                            << ERROR_SUCCESS << true << QByteArray("/home/ann/caf\xe9.txt");
@@ -119,16 +121,17 @@ void TestRegistryFunctions::writes_data()
     QTest::newRow("number as text") << QVariant(72) << REG_SZ << ERROR_SUCCESS << true << QByteArray("72");
     QTest::newRow("nothing as text") << QVariant() << REG_SZ << ERROR_SUCCESS << true << QByteArray();
     QTest::newRow("number") << QVariant(300) << REG_DWORD << ERROR_SUCCESS << true << dword(300);
-    QTest::newRow("text of a number") << QVariant(QStringLiteral("300")) << REG_DWORD << ERROR_SUCCESS << true << dword(300);
-    QTest::newRow("spaced negative text") << QVariant(QStringLiteral(" -5 ")) << REG_DWORD << ERROR_SUCCESS << true
-                                          << dword(quint32(-5));
+    QTest::newRow("text of a number") << QVariant(QStringLiteral("300")) << REG_DWORD << ERROR_SUCCESS << true
+                                      << dword(300);
+    QTest::newRow("spaced negative text")
+        << QVariant(QStringLiteral(" -5 ")) << REG_DWORD << ERROR_SUCCESS << true << dword(quint32(-5));
     QTest::newRow("True as number") << QVariant(true) << REG_DWORD << ERROR_SUCCESS << true << dword(0xFFFFFFFF);
     QTest::newRow("2.5 to even") << QVariant(2.5) << REG_DWORD << ERROR_SUCCESS << true << dword(2);
     QTest::newRow("3.5 to even") << QVariant(3.5) << REG_DWORD << ERROR_SUCCESS << true << dword(4);
     QTest::newRow("system colour") << QVariant(quint32(0x80000008)) << REG_DWORD << ERROR_SUCCESS << true
                                    << dword(0x80000008);
-    QTest::newRow("system colour as signed text") << QVariant(QStringLiteral("-2147483640")) << REG_DWORD << ERROR_SUCCESS
-                                                  << true << dword(0x80000008);
+    QTest::newRow("system colour as signed text")
+        << QVariant(QStringLiteral("-2147483640")) << REG_DWORD << ERROR_SUCCESS << true << dword(0x80000008);
     QTest::newRow("nothing as number") << QVariant() << REG_DWORD << ERROR_SUCCESS << true << dword(0);
     QTest::newRow("beyond 32 bits") << QVariant(qint64(1) << 32) << REG_DWORD << ERROR_INVALID_PARAMETER << false
                                     << QByteArray();
@@ -136,11 +139,12 @@ void TestRegistryFunctions::writes_data()
                                    << QByteArray();
     QTest::newRow("word as number") << QVariant(QStringLiteral("abc")) << REG_DWORD << ERROR_INVALID_PARAMETER << false
                                     << QByteArray();
-    QTest::newRow("empty text as number") << QVariant(QString()) << REG_DWORD << ERROR_INVALID_PARAMETER << false
-                                          << QByteArray();
-    QTest::newRow("binary type") << QVariant(QStringLiteral("x")) << REG_BINARY << ERROR_SUCCESS << false << QByteArray();
-    QTest::newRow("expandable text type") << QVariant(QStringLiteral("x")) << quint32(2) << ERROR_SUCCESS << false
-                                          << QByteArray();
+    QTest::newRow("empty text as number")
+        << QVariant(QString()) << REG_DWORD << ERROR_INVALID_PARAMETER << false << QByteArray();
+    QTest::newRow("binary type") << QVariant(QStringLiteral("x")) << REG_BINARY << ERROR_SUCCESS << false
+                                 << QByteArray();
+    QTest::newRow("expandable text type")
+        << QVariant(QStringLiteral("x")) << quint32(2) << ERROR_SUCCESS << false << QByteArray();
 }
 
 void TestRegistryFunctions::writes()
@@ -227,8 +231,8 @@ void TestRegistryFunctions::keysAndValues()
 
     // Names match without regard to case; the first spelling stays.
     f.registry.SetKeyValue(HKEY_CURRENT_USER, kTextBoard, QStringLiteral("FontName"), QStringLiteral("Arial"), REG_SZ);
-    f.registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\quorvil\\textboard"), QStringLiteral("FONTNAME"),
-                           QStringLiteral("Verdana"), REG_SZ);
+    f.registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\quorvil\\textboard"),
+                           QStringLiteral("FONTNAME"), QStringLiteral("Verdana"), REG_SZ);
     QCOMPARE(describe(f.registry.QueryValue(HKEY_CURRENT_USER, kTextBoard, QStringLiteral("fontname"))),
              QStringLiteral("text:Verdana"));
     QCOMPARE(f.store.tree().root().subkeys.front().subkeys.front().subkeys.size(), size_t(2));
@@ -260,7 +264,8 @@ void TestRegistryFunctions::conversions_data()
     QTest::newRow("empty text") << RegValue(QString()) << false << "" << none << none;
     QTest::newRow("True") << RegValue(QStringLiteral("True")) << false << "True" << none << QVariant(true);
     QTest::newRow("False") << RegValue(QStringLiteral("False")) << false << "False" << none << QVariant(false);
-    QTest::newRow("true in lower case") << RegValue(QStringLiteral("true")) << false << "true" << none << QVariant(true);
+    QTest::newRow("true in lower case") << RegValue(QStringLiteral("true")) << false << "true" << none
+                                        << QVariant(true);
     QTest::newRow("digit 1") << RegValue(QStringLiteral("1")) << false << "1" << QVariant(1) << QVariant(true);
     QTest::newRow("digit 0") << RegValue(QStringLiteral("0")) << false << "0" << QVariant(0) << QVariant(false);
     QTest::newRow("other word") << RegValue(QStringLiteral("Yes")) << false << "Yes" << none << none;

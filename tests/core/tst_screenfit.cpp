@@ -53,8 +53,8 @@ void TestScreenFit::inside_data()
     QTest::newRow("past the bottom right comes back") << QRectF(700, 500, 300, 200) << topLeft << QPointF(500, 400);
     QTest::newRow("far off above left") << QRectF(-5000, -5000, 300, 200) << topLeft << QPointF(0, 30);
     QTest::newRow("larger, its title bar on the area") << QRectF(-50, 200, 900, 700) << topLeft << QPointF(0, 30);
-    QTest::newRow("larger, its buttons on the area") << QRectF(-50, 200, 900, 700) << bottomRight
-                                                   << QPointF(-100, -100);
+    QTest::newRow("larger, its buttons on the area")
+        << QRectF(-50, 200, 900, 700) << bottomRight << QPointF(-100, -100);
     QTest::newRow("higher only, buttons kept") << QRectF(700, 0, 300, 700) << bottomRight << QPointF(500, -100);
 }
 

@@ -31,9 +31,12 @@ void TestStartFolders::documentsOrHome_data()
 {
     QTest::addColumn<QString>("documents");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("documents folder") << "/home/ann/Documents" << "/home/ann/Documents";
-    QTest::newRow("named but never made") << "/home/ann/Dokumente" << "/home/ann";
-    QTest::newRow("none named") << "" << "/home/ann";
+    QTest::newRow("documents folder") << "/home/ann/Documents"
+                                      << "/home/ann/Documents";
+    QTest::newRow("named but never made") << "/home/ann/Dokumente"
+                                          << "/home/ann";
+    QTest::newRow("none named") << ""
+                                << "/home/ann";
 }
 
 void TestStartFolders::documentsOrHome()
@@ -49,24 +52,70 @@ void TestStartFolders::dialogStart_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
-    QTest::newRow("folder that exists") << "/home/ann/letters" << "" << "/home/ann/letters" << "";
-    QTest::newRow("deleted folder") << "/home/ann/letters/2023/May" << "" << "/home/ann/letters" << "";
-    QTest::newRow("trailing separator") << "/home/ann/letters/" << "" << "/home/ann/letters" << "";
-    QTest::newRow("up and back") << "/home/ann/gone/../letters" << "" << "/home/ann/letters" << "";
-    QTest::newRow("nothing of it left but the root") << "/media/stick/maps" << "" << "/" << "";
-    QTest::newRow("no folder") << "" << "" << "/home/ann/Documents" << "";
-    QTest::newRow("relative folder") << "letters" << "" << "/home/ann/Documents" << "";
-    QTest::newRow("resource folder") << ":/letters" << "" << "/home/ann/Documents" << "";
-    QTest::newRow("bare name") << "/home/ann/letters" << "a.quf" << "/home/ann/letters" << "a.quf";
-    QTest::newRow("bare name, folder deleted") << "/home/ann/gone" << "a.quf" << "/home/ann" << "a.quf";
-    QTest::newRow("name with its own folder") << "/home/ann/letters" << "/home/ann/Documents/a.quf"
-                                              << "/home/ann/Documents" << "a.quf";
-    QTest::newRow("name whose folder was deleted") << "/home/ann/letters" << "/home/ann/gone/a.quf" << "/home/ann"
+    QTest::newRow("folder that exists") << "/home/ann/letters"
+                                        << ""
+                                        << "/home/ann/letters"
+                                        << "";
+    QTest::newRow("deleted folder") << "/home/ann/letters/2023/May"
+                                    << ""
+                                    << "/home/ann/letters"
+                                    << "";
+    QTest::newRow("trailing separator") << "/home/ann/letters/"
+                                        << ""
+                                        << "/home/ann/letters"
+                                        << "";
+    QTest::newRow("up and back") << "/home/ann/gone/../letters"
+                                 << ""
+                                 << "/home/ann/letters"
+                                 << "";
+    QTest::newRow("nothing of it left but the root") << "/media/stick/maps"
+                                                     << ""
+                                                     << "/"
+                                                     << "";
+    QTest::newRow("no folder") << ""
+                               << ""
+                               << "/home/ann/Documents"
+                               << "";
+    QTest::newRow("relative folder") << "letters"
+                                     << ""
+                                     << "/home/ann/Documents"
+                                     << "";
+    QTest::newRow("resource folder") << ":/letters"
+                                     << ""
+                                     << "/home/ann/Documents"
+                                     << "";
+    QTest::newRow("bare name") << "/home/ann/letters"
+                               << "a.quf"
+                               << "/home/ann/letters"
+                               << "a.quf";
+    QTest::newRow("bare name, folder deleted") << "/home/ann/gone"
+                                               << "a.quf"
+                                               << "/home/ann"
+                                               << "a.quf";
+    QTest::newRow("name with its own folder") << "/home/ann/letters"
+                                              << "/home/ann/Documents/a.quf"
+                                              << "/home/ann/Documents"
+                                              << "a.quf";
+    QTest::newRow("name whose folder was deleted") << "/home/ann/letters"
+                                                   << "/home/ann/gone/a.quf"
+                                                   << "/home/ann"
                                                    << "a.quf";
-    QTest::newRow("name in the root") << "" << "/a.quf" << "/" << "a.quf";
-    QTest::newRow("relative name with a folder") << "/home/ann" << "letters/a.txt" << "/home/ann/letters" << "a.txt";
-    QTest::newRow("name that is a folder") << "" << "/home/ann/letters" << "/home/ann/letters" << "";
-    QTest::newRow("bare name of a folder below") << "/home/ann" << "letters" << "/home/ann/letters" << "";
+    QTest::newRow("name in the root") << ""
+                                      << "/a.quf"
+                                      << "/"
+                                      << "a.quf";
+    QTest::newRow("relative name with a folder") << "/home/ann"
+                                                 << "letters/a.txt"
+                                                 << "/home/ann/letters"
+                                                 << "a.txt";
+    QTest::newRow("name that is a folder") << ""
+                                           << "/home/ann/letters"
+                                           << "/home/ann/letters"
+                                           << "";
+    QTest::newRow("bare name of a folder below") << "/home/ann"
+                                                 << "letters"
+                                                 << "/home/ann/letters"
+                                                 << "";
 }
 
 void TestStartFolders::dialogStart()

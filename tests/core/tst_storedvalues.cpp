@@ -48,14 +48,17 @@ void TestStoredValues::onOffNumbers_data()
     QTest::addColumn<qint32>("number");
     QTest::addColumn<bool>("on");
 
-    const std::pair<const char *, const char *> values[] = {
-        {"FontMap", "Borders"}, {"TextBoard", "Bold"}, {"TextBoard", "Italic"},
-        {"TextBoard", "Underline"}, {"TextBoard", "Strikeout"}};
+    const std::pair<const char *, const char *> values[] = {{"FontMap", "Borders"},
+                                                            {"TextBoard", "Bold"},
+                                                            {"TextBoard", "Italic"},
+                                                            {"TextBoard", "Underline"},
+                                                            {"TextBoard", "Strikeout"}};
     const std::pair<qint32, bool> numbers[] = {
         {0, false}, {1, true}, {-1, true}, {2, true}, {qint32(0x7fffffff), true}, {qint32(0x80000000), true}};
     for (const auto &[key, name] : values) {
         for (const auto &[number, on] : numbers)
-            QTest::addRow("%s=%d", name, number) << QString::fromLatin1(key) << QString::fromLatin1(name) << number << on;
+            QTest::addRow("%s=%d", name, number)
+                << QString::fromLatin1(key) << QString::fromLatin1(name) << number << on;
     }
 }
 

@@ -440,7 +440,7 @@ void TestCustomMap::sizeEdit()
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key(key));
     QVERIFY(!edit->isVisible());
-    QVERIFY(e.isVisible());  // Esc in the edit is the edit's, not a close request
+    QVERIFY(e.isVisible()); // Esc in the edit is the edit's, not a close request
     QCOMPARE(number->text(), QString::number(size));
     QCOMPARE(m_f->child<QSlider>("sldFontSize")->value(), size);
     QCOMPARE(grid()->cellFont().pointSize(), size);
@@ -542,10 +542,10 @@ void TestCustomMap::listColumns()
         if (!item.intersects(shown))
             continue;
         QVERIFY2(shown.contains(item), qPrintable(QStringLiteral("item %1 at %2..%3 of %4")
-                                                     .arg(i)
-                                                     .arg(item.left())
-                                                     .arg(item.right())
-                                                     .arg(shown.width())));
+                                                      .arg(i)
+                                                      .arg(item.left())
+                                                      .arg(item.right())
+                                                      .arg(shown.width())));
         lefts.insert(item.left());
     }
     QCOMPARE(int(lefts.size()), std::min(columns, int(allLefts.size())));
@@ -691,7 +691,9 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
 
     MessageDriver driver;
     driver.ok();
-    struct rlimit before{};
+    struct rlimit before
+    {
+    };
     if (how == QLatin1String("read-only")) {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
         if (QFileInfo(folder).isWritable()) {
@@ -713,7 +715,9 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
         QVERIFY(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.qcm")).constData(), 0600) == 0);
         m_f->dialog.confirm(choosePath(folder + QStringLiteral("/pipe.qcm")));
         button("btnSaveAsCFMap")->click();
-        struct stat st {};
+        struct stat st
+        {
+        };
         QVERIFY(::lstat(QFile::encodeName(folder + QStringLiteral("/pipe.qcm")).constData(), &st) == 0);
         QVERIFY(S_ISFIFO(st.st_mode));
     } else if (how == QLatin1String("long path")) {
@@ -729,10 +733,10 @@ void TestCustomMap::failedSaveKeepsFileAndWork()
 
     QCOMPARE(driver.count(), 1);
     COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Custom Map Save Error"));
-    const QString target = how == QLatin1String("folder")   ? folder + QStringLiteral("/sub.qcm")
-        : how == QLatin1String("pipe")                      ? folder + QStringLiteral("/pipe.qcm")
-        : how == QLatin1String("long path")                 ? longPathUnder(folder)
-                                                            : file;
+    const QString target = how == QLatin1String("folder")      ? folder + QStringLiteral("/sub.qcm")
+                           : how == QLatin1String("pipe")      ? folder + QStringLiteral("/pipe.qcm")
+                           : how == QLatin1String("long path") ? longPathUnder(folder)
+                                                               : file;
     // The path (cut where it is long) and why the save failed; all of it shows in the box.
     QVERIFY(driver.last().text.split(QLatin1Char('\r')).value(3).startsWith(target.left(40)));
     QVERIFY2(driver.last().textFits, qPrintable(driver.last().text));
@@ -780,12 +784,12 @@ void TestCustomMap::editLoadsTheFileAndRefusesABadOne()
     QCOMPARE(e != nullptr, opens);
     if (!opens) {
         QCOMPARE(driver.count(), 1);
-        COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Custom Map Load Error"),
-                        QStringList({QString(), file, QStringLiteral("This Quorvil Custom Map is unloadable."),
-                                     QString(), QStringLiteral("It has either become corrupt"),
-                                     QStringLiteral("or has been manually edited."), QString(),
-                                     QStringLiteral("Quorvil cannot load this Map.")})
-                            .join(QLatin1Char('\r')));
+        COMPARE_MESSAGE(
+            driver.last(), QStringLiteral("Quorvil Custom Map Load Error"),
+            QStringList({QString(), file, QStringLiteral("This Quorvil Custom Map is unloadable."), QString(),
+                         QStringLiteral("It has either become corrupt"), QStringLiteral("or has been manually edited."),
+                         QString(), QStringLiteral("Quorvil cannot load this Map.")})
+                .join(QLatin1Char('\r')));
         QVERIFY(!m_f->slot.isOpen());
         return;
     }

@@ -7,11 +7,11 @@
 #include "fontmap/CustomMapFiles.h"
 #include "fontmap/CustomMapLoader.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fontmap/CurrentCustomMap.h"
-#include "rules/fonts/FontMapColors.h"
-#include "rules/fontmap/FontMapState.h"
-#include "rules/fonts/QcmFormat.h"
 #include "platform/QcmFile.h"
+#include "rules/fontmap/CurrentCustomMap.h"
+#include "rules/fontmap/FontMapState.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fonts/QcmFormat.h"
 #include "textboard/TextBoardDocument.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
@@ -20,8 +20,8 @@
 #include "widgets/ToolBar.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -357,12 +357,16 @@ void TestCustomMapCommands::nameBand_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Greek.QCM") << "Greek.QCM" << "Greek";
-    QTest::newRow("Greek") << "Greek" << "Greek";
-    QTest::newRow("QCM") << "QCM" << "QCM";
-    QTest::newRow("ampersand") << "Tom & Jerry.qcm" << "Tom & Jerry";
-    QTest::newRow("too long for the band") << QString(QLatin1Char('W')).repeated(120) + ".qcm"
-                                           << QString(QChar(0x2026)); // cut short
+    QTest::newRow("Greek.QCM") << "Greek.QCM"
+                               << "Greek";
+    QTest::newRow("Greek") << "Greek"
+                           << "Greek";
+    QTest::newRow("QCM") << "QCM"
+                         << "QCM";
+    QTest::newRow("ampersand") << "Tom & Jerry.qcm"
+                               << "Tom & Jerry";
+    QTest::newRow("too long for the band")
+        << QString(QLatin1Char('W')).repeated(120) + ".qcm" << QString(QChar(0x2026)); // cut short
 }
 
 void TestCustomMapCommands::nameBand()

@@ -7,9 +7,9 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/CustomMapFiles.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/QcmFile.h"
 #include "platform/fakes/FakeCommonDialog.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QFile>

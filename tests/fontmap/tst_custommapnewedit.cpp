@@ -146,7 +146,7 @@ void TestCustomMapNewEdit::editSaveMapCloseReloads()
         child<QPushButton>(e, "btnSaveCFMap")->click();
         e.close();
     });
-    globals().gCFMapSaved = true;  // Edit clears it first
+    globals().gCFMapSaved = true; // Edit clears it first
     m_f->window().commands().trigger(QStringLiteral("FileCFMEdit"));
     QCOMPARE(driver.shown(), 1);
     QVERIFY(globals().gCFMapSaved);

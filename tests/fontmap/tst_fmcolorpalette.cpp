@@ -5,10 +5,10 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
-#include "rules/fontmap/CustomColorState.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
+#include "rules/fontmap/CustomColorState.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/ColorGrid.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/MessageBoxService.h"
@@ -88,7 +88,10 @@ struct Palette
         QApplication::setActiveWindow(form.get());
     }
 
-    void click(int ref, int cell) { QTest::mouseClick(grid(ref), Qt::LeftButton, {}, grid(ref)->cellRect(cell).center()); }
+    void click(int ref, int cell)
+    {
+        QTest::mouseClick(grid(ref), Qt::LeftButton, {}, grid(ref)->cellRect(cell).center());
+    }
 
     // Label editing on the Custom tab: press "Label", type, end with `key`.
     void editLabel(const QString &text, int key)
@@ -124,8 +127,8 @@ struct Exchange
 
 char *toString(const Exchange &e)
 {
-    return QTest::toString(QStringLiteral("index %1, palette %2, name \"%3\", value %4")
-                               .arg(e.index).arg(e.ref).arg(e.name, e.value));
+    return QTest::toString(
+        QStringLiteral("index %1, palette %2, name \"%3\", value %4").arg(e.index).arg(e.ref).arg(e.name, e.value));
 }
 
 } // namespace
@@ -568,7 +571,8 @@ void TestFMColorPalette::resetWithYesThenCancel()
     QCOMPARE(p.form->customColors(), shown);
     QCOMPARE(p.grid(2)->color(12), rgbColor(1, 1, 1));
     // Nothing reached the store.
-    QCOMPARE(SettingsAccess(p.store).read(QStringLiteral("CustomColors"), QStringLiteral("12")), RegValue(qint32(0x010101)));
+    QCOMPARE(SettingsAccess(p.store).read(QStringLiteral("CustomColors"), QStringLiteral("12")),
+             RegValue(qint32(0x010101)));
 }
 
 void TestFMColorPalette::resetWithNo()

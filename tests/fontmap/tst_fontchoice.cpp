@@ -1,7 +1,7 @@
+#include "rules/fonts/FontMapColors.h"
 #include "support/MainWindowFixture.h"
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
-#include "rules/fonts/FontMapColors.h"
 #include "widgets/ActionCollection.h"
 
 #include "core/GlobalDeclarations.h"
@@ -45,8 +45,9 @@ protected:
     const Listed *listedNamed(const QString &) const override { return nullptr; }
 
 private:
-    const Listed m_same{FontFamily{QStringLiteral("Same"), {FontFace{}}},
-                        std::make_shared<const FontRecordSource>(QStringLiteral("Same"), [] { return FontRecordPair{}; })};
+    const Listed m_same{
+        FontFamily{QStringLiteral("Same"), {FontFace{}}},
+        std::make_shared<const FontRecordSource>(QStringLiteral("Same"), [] { return FontRecordPair{}; })};
 };
 
 } // namespace
@@ -86,7 +87,8 @@ void TestFontChoice::entryTextAndType_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("image");
-    QTest::newRow("TrueType") << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans4") << QStringLiteral("TT");
+    QTest::newRow("TrueType") << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans4")
+                              << QStringLiteral("TT");
     QTest::newRow("test font") << kSymbol << kSymbol + QLatin1Char('4') << QStringLiteral("TT");
     QTest::newRow("CFF") << QStringLiteral("C059") << QStringLiteral("C0590") << QStringLiteral("SF");
 }
@@ -140,8 +142,8 @@ void TestFontChoice::entryDataIndexesItsOwnRecords()
         numbers.insert(n);
         QCOMPARE(g.gFontLF.value(LogFontRecord::FaceName, n).toString(), entry.chopped(1));
         // The type digit and the font's own record agree on TrueType.
-        const bool trueTypeRecord = g.gFontTM.value(TextMetricRecord::PitchAndFamily, n).toInt()
-                                    & FontRecordValues::kTmpfTrueType;
+        const bool trueTypeRecord =
+            g.gFontTM.value(TextMetricRecord::PitchAndFamily, n).toInt() & FontRecordValues::kTmpfTrueType;
         QCOMPARE(trueTypeRecord, entry.endsWith(QLatin1Char('4')));
     }
     QCOMPARE(numbers.size(), list->count());
@@ -242,7 +244,7 @@ void TestFontChoice::initialLetterJump_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("selectOtherFirst"); // the selection moved without a click before the key
-    QTest::addColumn<QString>("expected");       // empty: the font the window started with
+    QTest::addColumn<QString>("expected");      // empty: the font the window started with
 
     QTest::newRow("L") << QStringLiteral("L") << false << QStringLiteral("Liberation Mono");
     QTest::newRow("lower-case l") << QStringLiteral("l") << false << QStringLiteral("Liberation Mono");

@@ -10,9 +10,9 @@
 #include "fontmap/FontMapColorCommands.h"
 #include "fontmap/FontMapControls.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fonts/FontMapColors.h"
 #include "rules/fontmap/FontMapState.h"
 #include "rules/fontmap/PaletteCells.h"
+#include "rules/fonts/FontMapColors.h"
 #include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorGrid.h"
@@ -358,13 +358,17 @@ void TestFontMapColors::gridSwitch()
 void TestFontMapColors::formatToolbarButtons_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("caption");  // the palette's, when it opens
+    QTest::addColumn<QString>("caption"); // the palette's, when it opens
     QTest::addColumn<bool>("hilite");
     QTest::addColumn<bool>("borders");
-    QTest::newRow("FMapFC") << "FMapFC" << "Select A Font Color" << false << true;
-    QTest::newRow("FMapBC") << "FMapBC" << "Select A Background Color" << false << true;
-    QTest::newRow("FMapH") << "FMapH" << "" << true << true;
-    QTest::newRow("FMapG") << "FMapG" << "" << false << false;
+    QTest::newRow("FMapFC") << "FMapFC"
+                            << "Select A Font Color" << false << true;
+    QTest::newRow("FMapBC") << "FMapBC"
+                            << "Select A Background Color" << false << true;
+    QTest::newRow("FMapH") << "FMapH"
+                           << "" << true << true;
+    QTest::newRow("FMapG") << "FMapG"
+                           << "" << false << false;
 }
 
 void TestFontMapColors::formatToolbarButtons()
@@ -460,9 +464,12 @@ void TestFontMapColors::messagesTakeTheColours_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("title");
-    QTest::newRow("find") << "find" << "Quorvil Find Error";
-    QTest::newRow("exit warning") << "exit" << "Quorvil Exit Warning";
-    QTest::newRow("palette") << "palette" << "Reset Custom Color Blocks";
+    QTest::newRow("find") << "find"
+                          << "Quorvil Find Error";
+    QTest::newRow("exit warning") << "exit"
+                                  << "Quorvil Exit Warning";
+    QTest::newRow("palette") << "palette"
+                             << "Reset Custom Color Blocks";
 }
 
 void TestFontMapColors::messagesTakeTheColours()

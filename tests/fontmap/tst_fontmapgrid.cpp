@@ -155,7 +155,8 @@ void TestFontMapGrid::cellsRepaintedAloneLeaveTheirNeighbours_data()
     for (int points : {34, 72}) {
         for (bool grid : {true, false}) {
             for (bool backwards : {false, true})
-                QTest::addRow("%d points, grid %s, %s", points, grid ? "on" : "off", backwards ? "backwards" : "forwards")
+                QTest::addRow("%d points, grid %s, %s", points, grid ? "on" : "off",
+                              backwards ? "backwards" : "forwards")
                     << points << grid << backwards;
         }
     }

@@ -137,8 +137,8 @@ void TestViews::switchView_data()
     } views[] = {{"ViewZoom", Qt::Key_Z}, {"ViewCode", Qt::Key_C}, {"ViewKS", Qt::Key_K}};
     for (const auto &v : views) {
         for (const char *place : {"menu", "toolbar", "right-click"})
-            QTest::addRow("%s from the %s", v.item, place) << QString::fromLatin1(v.item) << QString::fromLatin1(place)
-                                                           << int(v.key);
+            QTest::addRow("%s from the %s", v.item, place)
+                << QString::fromLatin1(v.item) << QString::fromLatin1(place) << int(v.key);
     }
 }
 
@@ -157,10 +157,11 @@ void TestViews::switchView()
         } else if (place == QLatin1String("toolbar")) {
             QTest::mouseClick(c().ViewsTB->widgetForAction(action), Qt::LeftButton);
         } else {
-            QWidget *target = item == QLatin1String("ViewZoom")  ? static_cast<QWidget *>(c().TextZoom)
+            QWidget *target = item == QLatin1String("ViewZoom")   ? static_cast<QWidget *>(c().TextZoom)
                               : item == QLatin1String("ViewCode") ? c().CVACover
-                                                                   : c().KVACover;
-            rightClick(target, [](QMenu *popup) { QVERIFY(popup); }, Qt::Key(accessKey));
+                                                                  : c().KVACover;
+            rightClick(
+                target, [](QMenu *popup) { QVERIFY(popup); }, Qt::Key(accessKey));
         }
     };
     flip();
@@ -177,22 +178,28 @@ void TestViews::popUpShowsOnlyItsItem_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("item");
-    QTest::newRow("container") << "ViewsContainer" << "ViewZoom";
-    QTest::newRow("zoom size caption") << "ZoomSizeLabel" << "ViewZoom";
-    QTest::newRow("zoom size number") << "ZoomSizeNumber" << "ViewZoom";
-    QTest::newRow("zoom size slider") << "ZoomSizeSlider" << "ViewZoom";
-    QTest::newRow("zoom letter") << "TextZoom" << "ViewZoom";
-    QTest::newRow("code view") << "CVACover" << "ViewCode";
-    QTest::newRow("keystroke view") << "KVACover" << "ViewKS";
+    QTest::newRow("container") << "ViewsContainer"
+                               << "ViewZoom";
+    QTest::newRow("zoom size caption") << "ZoomSizeLabel"
+                                       << "ViewZoom";
+    QTest::newRow("zoom size number") << "ZoomSizeNumber"
+                                      << "ViewZoom";
+    QTest::newRow("zoom size slider") << "ZoomSizeSlider"
+                                      << "ViewZoom";
+    QTest::newRow("zoom letter") << "TextZoom"
+                                 << "ViewZoom";
+    QTest::newRow("code view") << "CVACover"
+                               << "ViewCode";
+    QTest::newRow("keystroke view") << "KVACover"
+                                    << "ViewKS";
 }
 
 void TestViews::popUpShowsOnlyItsItem()
 {
     QFETCH(QString, target);
     QFETCH(QString, item);
-    QWidget *widget = c().ViewsContainer->objectName() == target
-                          ? c().ViewsContainer
-                          : c().ViewsContainer->findChild<QWidget *>(target);
+    QWidget *widget = c().ViewsContainer->objectName() == target ? c().ViewsContainer
+                                                                 : c().ViewsContainer->findChild<QWidget *>(target);
     QVERIFY(widget);
     QStringList shown;
     rightClick(widget, [&shown](QMenu *popup) {

@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     mustGiveTheSameTree(QByteArray(text).replace("\n", "\r\n"), *parsed.tree, "CR LF line ends");
     mustGiveTheSameTree("\xef\xbb\xbf" + text, *parsed.tree, "a UTF-8 byte-order mark");
     QStringEncoder utf16(QStringEncoder::Utf16LE);
-    mustGiveTheSameTree(QByteArray("\xff\xfe") + QByteArray(utf16(QString::fromUtf8(text))), *parsed.tree,
-                        "UTF-16LE");
+    mustGiveTheSameTree(QByteArray("\xff\xfe") + QByteArray(utf16(QString::fromUtf8(text))), *parsed.tree, "UTF-16LE");
     return 0;
 }

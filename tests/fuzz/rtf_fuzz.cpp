@@ -1,9 +1,9 @@
 // libFuzzer target for the RTF reader: any input ends in a document or an error, a document
 // it accepts holds only what the TextBoard can show (no control code but the tab, no half of
 // a surrogate pair, no noncharacter), and it is written and read back unchanged.
-#include "support/ShownCharacters.h"
 #include "rules/textboard/RtfReader.h"
 #include "rules/textboard/RtfWriter.h"
+#include "support/ShownCharacters.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,10 +4,10 @@
 // file), prints "started" once it has, waits for a line on its standard input, then closes
 // its window, which saves its last settings, and ends.
 #include "app/Quorvil.h"
-#include "rules/app/Toggles.h"
 #include "core/GlobalDeclarations.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"
+#include "rules/app/Toggles.h"
 
 #include <QApplication>
 

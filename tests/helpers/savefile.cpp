@@ -44,7 +44,10 @@ void refuseUnnamedFiles()
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
     };
-    struct sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    struct sock_fprog program
+    {
+        static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter
+    };
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program);
 }
@@ -58,8 +61,14 @@ int main(int argc, char **argv)
     if (args.size() != 3)
         return 1;
     const qsizetype size = args.at(2).toLongLong();
-    const struct rlimit noCore{0, 0};
-    const struct rlimit half{rlim_t(size / 2), rlim_t(size / 2)};
+    const struct rlimit noCore
+    {
+        0, 0
+    };
+    const struct rlimit half
+    {
+        rlim_t(size / 2), rlim_t(size / 2)
+    };
     if (size < 2 || ::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &half) != 0)
         return 1;
     // Where the system allows no such filter, the save goes on with unnamed files allowed.

@@ -11,6 +11,7 @@
 
 // SMlib brings ICElib, which ICEutil needs first.
 #include <X11/SM/SMlib.h>
+
 #include <X11/ICE/ICEutil.h>
 
 #include <cstdio>
@@ -166,7 +167,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < count; ++i) {
         IceListenObj listener = listeners[i];
         IceSetHostBasedAuthProc(listener, anyHost);
-        auto notifier = std::make_unique<QSocketNotifier>(IceGetListenConnectionNumber(listener), QSocketNotifier::Read);
+        auto notifier =
+            std::make_unique<QSocketNotifier>(IceGetListenConnectionNumber(listener), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, [listener] {
             IceAcceptStatus accepted;
             IceConn ice = IceAcceptConnection(listener, &accepted);

@@ -5,10 +5,10 @@
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FMColorPalette.h"
-#include "rules/fontmap/CustomColorState.h"
 #include "platform/PlatformSetup.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
+#include "rules/fontmap/CustomColorState.h"
 #include "textboard/TBColorPicker.h"
 #include "widgets/MessageBoxService.h"
 

@@ -6,10 +6,10 @@
 #include "fontmap/CustomMap.h"
 #include "fontmap/FontEnumeration.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/FontCatalog.h"
 #include "platform/ProductionServices.h"
 #include "platform/QcmFile.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // Starts the real main window, hovers and clicks a few FontMap cells with synthetic
 // mouse events and stays open, for screenshots:  showmainwindow [text to click]
-#include "core/GlobalDeclarations.h"
-#include "widgets/ActionCollection.h"
 #include "app/Quorvil.h"
+#include "core/GlobalDeclarations.h"
 #include "fontmap/FontMapGrid.h"
-#include "rules/fonts/Charset.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"
+#include "rules/fonts/Charset.h"
+#include "widgets/ActionCollection.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Shows one of the program's message boxes, for screenshots:
 //   showmessage [OK|YN] [box]
 #include "core/GlobalDeclarations.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/PlatformSetup.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/Message.h"
 #include "widgets/MessageBoxService.h"
 
@@ -19,7 +19,9 @@ int main(int argc, char **argv)
     globals().gColorScheme = false;
     const FontMapColors designed;
     MessageBoxService messages(designed);
-    QrvlMsg(QStringLiteral("\r\rText on the TextBoard has been changed.\rYou will lose these changes by loading another file now.\r\rContinue Loading?\r• Press Yes to continue loading text.\r• Press No to cancel operation."),
+    QrvlMsg(QStringLiteral(
+                "\r\rText on the TextBoard has been changed.\rYou will lose these changes by loading another file "
+                "now.\r\rContinue Loading?\r• Press Yes to continue loading text.\r• Press No to cancel operation."),
             buttons, QStringLiteral("Quorvil TextBoard Save Warning"), box, 1, messages, nullptr);
     return 0;
 }

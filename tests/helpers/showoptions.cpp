@@ -4,9 +4,6 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
-#include "rules/fontmap/CustomColorState.h"
-#include "rules/fontmap/CustomColors.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FontSubstitute.h"
 #include "platform/FtCodePage.h"
@@ -14,8 +11,11 @@
 #include "platform/Services.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
-#include "tools/OptionsDialog.h"
+#include "rules/fontmap/CustomColorState.h"
+#include "rules/fontmap/CustomColors.h"
+#include "rules/fonts/FontMapColors.h"
 #include "rules/tools/OptionDefaults.h"
+#include "tools/OptionsDialog.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QApplication>

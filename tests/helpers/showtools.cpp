@@ -2,12 +2,12 @@
 // symbol font), for screenshots:
 //   showtools keyboard FONT [shifted|extended] [size]
 //   showtools fontbrowser FONT
-#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontEnumeration.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/PlatformSetup.h"
 #include "platform/ProductionServices.h"
+#include "rules/app/ProductInfo.h"
+#include "rules/fonts/FontMapColors.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "widgets/MessageBoxService.h"

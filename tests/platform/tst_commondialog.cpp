@@ -159,8 +159,7 @@ void TestCommonDialog::parseFilter_data()
                                << QStringList{QStringLiteral("Quorvil Uniform Format Files (*.QUF)"),
                                               QStringLiteral("Text Files (*.TXT)")}
                                << QList<QStringList>{{QStringLiteral("*.quf")}, {QStringLiteral("*.txt")}};
-    QTest::newRow("several globs") << QStringLiteral("Both|*.quf;*.txt")
-                                   << QStringList{QStringLiteral("Both")}
+    QTest::newRow("several globs") << QStringLiteral("Both|*.quf;*.txt") << QStringList{QStringLiteral("Both")}
                                    << QList<QStringList>{{QStringLiteral("*.quf"), QStringLiteral("*.txt")}};
     QTest::newRow("description alone") << QStringLiteral("All") << QStringList{QStringLiteral("All")}
                                        << QList<QStringList>{{QStringLiteral("*")}};
@@ -193,7 +192,8 @@ void TestCommonDialog::fontRefusal_data()
     QTest::newRow("36.5") << all << 36.5 << true << sizeText;
     QTest::newRow("72 without limits") << 0x10101 << 72.0 << true << QString();
     QTest::newRow("not installed") << all << 12.0 << false
-                                   << QStringLiteral("There is no font with that name.\nChoose a font from the list of fonts.");
+                                   << QStringLiteral(
+                                          "There is no font with that name.\nChoose a font from the list of fonts.");
     QTest::newRow("not installed, not forced") << 0x2101 << 12.0 << false << QString();
 }
 
@@ -318,15 +318,30 @@ void TestCommonDialog::saveDialog()
 void TestCommonDialog::startFolderExists_data()
 {
     QTest::addColumn<bool>("save");
-    QTest::addColumn<QString>("initDir");   // below the test's folder; "-" for none
-    QTest::addColumn<QString>("fileName");  // likewise
-    QTest::addColumn<QString>("folder");    // where the dialog opens; "-" for the documents folder
-    QTest::addColumn<QString>("name");      // what its name field shows
-    QTest::newRow("open, folder deleted") << false << "maps/old/greek" << "-" << "maps" << "";
-    QTest::newRow("save, folder deleted") << true << "maps/old" << "-" << "maps" << "";
-    QTest::newRow("save, the file's folder deleted") << true << "maps" << "maps/old/Greek.QCM" << "maps" << "Greek.QCM";
-    QTest::newRow("save, the name is a folder") << true << "-" << "maps" << "maps" << "";
-    QTest::newRow("save, nothing given") << true << "-" << "-" << "-" << "";
+    QTest::addColumn<QString>("initDir");  // below the test's folder; "-" for none
+    QTest::addColumn<QString>("fileName"); // likewise
+    QTest::addColumn<QString>("folder");   // where the dialog opens; "-" for the documents folder
+    QTest::addColumn<QString>("name");     // what its name field shows
+    QTest::newRow("open, folder deleted") << false << "maps/old/greek"
+                                          << "-"
+                                          << "maps"
+                                          << "";
+    QTest::newRow("save, folder deleted") << true << "maps/old"
+                                          << "-"
+                                          << "maps"
+                                          << "";
+    QTest::newRow("save, the file's folder deleted") << true << "maps"
+                                                     << "maps/old/Greek.QCM"
+                                                     << "maps"
+                                                     << "Greek.QCM";
+    QTest::newRow("save, the name is a folder") << true << "-"
+                                                << "maps"
+                                                << "maps"
+                                                << "";
+    QTest::newRow("save, nothing given") << true << "-"
+                                         << "-"
+                                         << "-"
+                                         << "";
 }
 
 void TestCommonDialog::startFolderExists()
@@ -367,16 +382,23 @@ void TestCommonDialog::typedNameGetsTheFilterExtension_data()
     const QString maps = QStringLiteral("Quorvil Custom Map Files (*.QCM)|*.qcm");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<int>("filterIndex");
-    QTest::addColumn<int>("choose");  // the filter the user then picks in the dialog; 0: none
+    QTest::addColumn<int>("choose"); // the filter the user then picks in the dialog; 0: none
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("uniform format") << texts << 1 << 0 << "note1" << "note1.QUF";
-    QTest::newRow("text") << texts << 2 << 0 << "note1" << "note1.TXT";
-    QTest::newRow("text, chosen in the dialog") << texts << 1 << 2 << "note1" << "note1.TXT";
-    QTest::newRow("map") << maps << 1 << 0 << "Greek" << "Greek.QCM";
-    QTest::newRow("another extension stays") << texts << 1 << 0 << "note1.doc" << "note1.doc";
-    QTest::newRow("own extension in capitals stays") << texts << 2 << 0 << "NOTE.TXT" << "NOTE.TXT";
-    QTest::newRow("a filter of every file adds none") << QStringLiteral("All Files|*") << 1 << 0 << "note1" << "note1";
+    QTest::newRow("uniform format") << texts << 1 << 0 << "note1"
+                                    << "note1.QUF";
+    QTest::newRow("text") << texts << 2 << 0 << "note1"
+                          << "note1.TXT";
+    QTest::newRow("text, chosen in the dialog") << texts << 1 << 2 << "note1"
+                                                << "note1.TXT";
+    QTest::newRow("map") << maps << 1 << 0 << "Greek"
+                         << "Greek.QCM";
+    QTest::newRow("another extension stays") << texts << 1 << 0 << "note1.doc"
+                                             << "note1.doc";
+    QTest::newRow("own extension in capitals stays") << texts << 2 << 0 << "NOTE.TXT"
+                                                     << "NOTE.TXT";
+    QTest::newRow("a filter of every file adds none") << QStringLiteral("All Files|*") << 1 << 0 << "note1"
+                                                      << "note1";
 }
 
 void TestCommonDialog::typedNameGetsTheFilterExtension()
@@ -601,16 +623,32 @@ void TestCommonDialog::familyChoiceKeepsTheStyles_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("expectedStyle");
     // C059's regular face is "Roman", DejaVu's "Book"; DejaVu Serif lists "Condensed Italic" first.
-    QTest::newRow("Roman to Book") << "C059" << false << false << "" << "DejaVu Serif" << "Book";
-    QTest::newRow("Italic to Italic") << "C059" << false << true << "" << "DejaVu Serif" << "Italic";
-    QTest::newRow("Bold to Bold") << "C059" << true << false << "" << "DejaVu Serif" << "Bold";
-    QTest::newRow("Book to Roman") << "DejaVu Serif" << false << false << "" << "C059" << "Roman";
-    QTest::newRow("Bold Italic to Bold Italic") << "DejaVu Serif" << true << true << "" << "C059" << "Bold Italic";
-    QTest::newRow("Oblique to Italic") << "DejaVu Sans" << false << true << "" << "C059" << "Italic";
-    QTest::newRow("Regular to Book") << "Liberation Sans" << false << false << "" << "DejaVu Sans" << "Book";
-    QTest::newRow("style chosen, then family") << "DejaVu Serif" << false << false << "Bold Italic" << "C059"
-                                              << "Bold Italic";
-    QTest::newRow("condensed kept") << "DejaVu Serif" << false << false << "Condensed Bold" << "DejaVu Sans"
+    QTest::newRow("Roman to Book") << "C059" << false << false << ""
+                                   << "DejaVu Serif"
+                                   << "Book";
+    QTest::newRow("Italic to Italic") << "C059" << false << true << ""
+                                      << "DejaVu Serif"
+                                      << "Italic";
+    QTest::newRow("Bold to Bold") << "C059" << true << false << ""
+                                  << "DejaVu Serif"
+                                  << "Bold";
+    QTest::newRow("Book to Roman") << "DejaVu Serif" << false << false << ""
+                                   << "C059"
+                                   << "Roman";
+    QTest::newRow("Bold Italic to Bold Italic") << "DejaVu Serif" << true << true << ""
+                                                << "C059"
+                                                << "Bold Italic";
+    QTest::newRow("Oblique to Italic") << "DejaVu Sans" << false << true << ""
+                                       << "C059"
+                                       << "Italic";
+    QTest::newRow("Regular to Book") << "Liberation Sans" << false << false << ""
+                                     << "DejaVu Sans"
+                                     << "Book";
+    QTest::newRow("style chosen, then family") << "DejaVu Serif" << false << false << "Bold Italic"
+                                               << "C059"
+                                               << "Bold Italic";
+    QTest::newRow("condensed kept") << "DejaVu Serif" << false << false << "Condensed Bold"
+                                    << "DejaVu Sans"
                                     << "Condensed Bold";
 }
 

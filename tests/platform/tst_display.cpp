@@ -26,8 +26,8 @@ void TestDisplay::scaledScreenInDeviceIndependentPixels()
     QCOMPARE(display.twipsPerPixelX(), 15.0);
     QCOMPARE(display.twipsPerPixelY(), 15);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(display.workArea(), QRectF(available.x() * 15.0, available.y() * 15.0, available.width() * 15.0,
-                                        available.height() * 15.0));
+    QCOMPARE(display.workArea(),
+             QRectF(available.x() * 15.0, available.y() * 15.0, available.width() * 15.0, available.height() * 15.0));
     QCOMPARE(display.workArea().width(), 819 * 15.0);
 }
 

@@ -23,13 +23,19 @@ void TestFileChecks::driveOfPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("drive");
-    QTest::newRow("home") << "/home/ann/a.txt" << "/home";
+    QTest::newRow("home") << "/home/ann/a.txt"
+                          << "/home";
     // A file directly under the root is on the root's drive.
-    QTest::newRow("root file") << "/a.txt" << "/";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("folder under the root") << "/home/" << "/home";
-    QTest::newRow("relative") << "notes/a.txt" << "notes";
-    QTest::newRow("bare name") << "a.txt" << "a.txt";
+    QTest::newRow("root file") << "/a.txt"
+                               << "/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("folder under the root") << "/home/"
+                                           << "/home";
+    QTest::newRow("relative") << "notes/a.txt"
+                              << "notes";
+    QTest::newRow("bare name") << "a.txt"
+                               << "a.txt";
 }
 
 void TestFileChecks::driveOfPath()

@@ -78,8 +78,8 @@ void TestFileReplace::init()
 
 void TestFileReplace::whatIsNoRegularFileIsRefused_data()
 {
-    QTest::addColumn<QString>("kind");  // what the target is
-    QTest::addColumn<bool>("linked");   // the name is a link to it
+    QTest::addColumn<QString>("kind"); // what the target is
+    QTest::addColumn<bool>("linked");  // the name is a link to it
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("a named pipe") << "pipe" << false << "Not a regular file";
@@ -183,10 +183,14 @@ void TestFileReplace::killedSaveIsClearedByTheNext()
     writeAll(path, "old text");
     // The user's own files, whose names begin as a save's temporary file does, and one that a
     // save of another file in the folder is writing.
-    const QStringList users{QStringLiteral("x.TXT.tmp"),          QStringLiteral("x.TXT.tmp.bak"),
-                            QStringLiteral("x.TXT.tmpl-notes"),   QStringLiteral("x.TXT.tmp-notes"),
-                            QStringLiteral("x.TXT.tmp-abcdefghijkl.old"), QStringLiteral("x.TXT.tmp-ABCDEFGHIJKL"),
-                            QStringLiteral("x.TXT.backup"),       QStringLiteral("y.TXT.tmp-abcdefghijkl")};
+    const QStringList users{QStringLiteral("x.TXT.tmp"),
+                            QStringLiteral("x.TXT.tmp.bak"),
+                            QStringLiteral("x.TXT.tmpl-notes"),
+                            QStringLiteral("x.TXT.tmp-notes"),
+                            QStringLiteral("x.TXT.tmp-abcdefghijkl.old"),
+                            QStringLiteral("x.TXT.tmp-ABCDEFGHIJKL"),
+                            QStringLiteral("x.TXT.backup"),
+                            QStringLiteral("y.TXT.tmp-abcdefghijkl")};
     for (const QString &name : users)
         writeAll(m_dir->filePath(name), name.toUtf8());
     // A save of this file that another running program is in the middle of: it holds its

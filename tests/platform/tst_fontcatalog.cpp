@@ -96,8 +96,8 @@ void TestFontCatalog::oneSortedEntryPerFamily()
     }
     QCOMPARE(trueType + others, int(all.size()));
     QVERIFY(trueType > 0);
-    for (const QString &name : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed"), kSymbolFamily,
-                                kBoldOnlyFamily}) {
+    for (const QString &name :
+         {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed"), kSymbolFamily, kBoldOnlyFamily}) {
         QVERIFY2(findFamily(all, name), qPrintable(name));
     }
     // Two enumerations hand over the same records, so no file is read twice.
@@ -245,9 +245,9 @@ void TestFontCatalog::textMetricsOfDejaVuSans()
 void TestFontCatalog::fontUsesTheResolvedFile_data()
 {
     QTest::addColumn<QString>("family");
-    for (const char *name : {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Light", "DejaVu Serif",
-                             "Liberation Sans", "Nimbus Sans", "URW Bookman", "Z003", "Quorvil Bold Only",
-                             "Quorvil Symbol Test"}) {
+    for (const char *name :
+         {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Light", "DejaVu Serif", "Liberation Sans", "Nimbus Sans",
+          "URW Bookman", "Z003", "Quorvil Bold Only", "Quorvil Symbol Test"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
     }
 }
@@ -306,7 +306,8 @@ void TestFontCatalog::glyphPresenceFromTheFamilysOwnFile_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("missing");
-    QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans") << QStringLiteral("A€ÿ") << QStringLiteral(u"\uF041\uE000");
+    QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans") << QStringLiteral("A€ÿ")
+                                 << QStringLiteral(u"\uF041\uE000");
     // A symbol face: codes at U+F0xx, and below U+0100 as Qt maps them; 0x7F and 0xE9 have none.
     QTest::newRow("symbol") << kSymbolFamily << QStringLiteral(u"\uF041A\uF0FF\u00FF")
                             << QStringLiteral(u"\uF07F\u007F\uF0E9\u00E9\u20AC");
@@ -340,7 +341,8 @@ void TestFontCatalog::unknownFamily()
     QVERIFY(!catalog().hasGlyph(name, QLatin1Char('A')));
     QVERIFY(catalog().font(name, 10).styleStrategy() & QFont::NoFontMerging);
     // Names match as fontconfig and Qt match them: whatever the case.
-    QCOMPARE(catalog().resolvedFace(QStringLiteral("dejavu sans"))->file, catalog().resolvedFace(QStringLiteral("DejaVu Sans"))->file);
+    QCOMPARE(catalog().resolvedFace(QStringLiteral("dejavu sans"))->file,
+             catalog().resolvedFace(QStringLiteral("DejaVu Sans"))->file);
 }
 
 void TestFontCatalog::fakeCatalogListsWhatATestDeclares()

@@ -292,7 +292,8 @@ void TestFontRecords::familiesAndTheirResolvedFace()
     const FontFamily *sans = familyNamed(families, "DejaVu Sans");
     QCOMPARE(sans->faces.size(), 3);
     QCOMPARE(sans->resolved().file, QStringLiteral("/f/DejaVuSans.ttf"));
-    QCOMPARE(familyNamed(families, "DejaVu Sans Condensed")->resolved().file, QStringLiteral("/f/DejaVuSansCondensed.ttf"));
+    QCOMPARE(familyNamed(families, "DejaVu Sans Condensed")->resolved().file,
+             QStringLiteral("/f/DejaVuSansCondensed.ttf"));
     QCOMPARE(familyNamed(families, "URW Bookman")->resolved().file, QStringLiteral("/f/Light.otf"));
     QCOMPARE(familyNamed(families, "Bold Italic And Italic")->resolved().file, QStringLiteral("/f/i.ttf"));
     // Upright wins over the weight: the bold upright face, not the regular-weight italic one.
@@ -322,13 +323,25 @@ void TestFontRecords::familiesSortedCaseInsensitively()
     // The order Qt's case-insensitive comparison gives, then the spelling: also for letters
     // whose folding is special (sharp s, final sigma, dotted I) and beyond the 16-bit range.
     const QStringList names = {
-        QStringLiteral("zeta"),          QStringLiteral("Zeta Sans"),     QStringLiteral("\u00c4rger"),
-        QStringLiteral("Arial"),         QStringLiteral("arial Black"),   QStringLiteral("Stra\u00dfe"),
-        QStringLiteral("STRASSE"),       QStringLiteral("\u03a3\u03bf\u03c6\u03af\u03b1"),
-        QStringLiteral("\u03c3\u03bf\u03c6\u03af\u03b1 B"), QStringLiteral("\u03c2 end"),
-        QStringLiteral("\u0130stanbul"), QStringLiteral("istanbul"),     QStringLiteral("\U00010400 Deseret B"),
-        QStringLiteral("\U00010428 Deseret"), QStringLiteral("\U0001D400 Math"), QStringLiteral("_under"),
-        QStringLiteral("[bracket"),      QStringLiteral("9 Nine"),        QStringLiteral("\uff21 Wide"),
+        QStringLiteral("zeta"),
+        QStringLiteral("Zeta Sans"),
+        QStringLiteral("\u00c4rger"),
+        QStringLiteral("Arial"),
+        QStringLiteral("arial Black"),
+        QStringLiteral("Stra\u00dfe"),
+        QStringLiteral("STRASSE"),
+        QStringLiteral("\u03a3\u03bf\u03c6\u03af\u03b1"),
+        QStringLiteral("\u03c3\u03bf\u03c6\u03af\u03b1 B"),
+        QStringLiteral("\u03c2 end"),
+        QStringLiteral("\u0130stanbul"),
+        QStringLiteral("istanbul"),
+        QStringLiteral("\U00010400 Deseret B"),
+        QStringLiteral("\U00010428 Deseret"),
+        QStringLiteral("\U0001D400 Math"),
+        QStringLiteral("_under"),
+        QStringLiteral("[bracket"),
+        QStringLiteral("9 Nine"),
+        QStringLiteral("\uff21 Wide"),
     };
     QList<ListedFace> faces;
     for (const QString &name : names)
@@ -353,13 +366,14 @@ void TestFontRecords::stylesAFamilyForces_data()
     QTest::newRow("four faces") << QList<FontFace>{face("r", 400), face("b", 700), face("i", 400, FaceSlant::Italic),
                                                    face("bi", 700, FaceSlant::Oblique)}
                                 << QList<bool>{true, true, true, true, false, false};
-    QTest::newRow("bold only") << QList<FontFace>{face("b", 700)} << QList<bool>{false, true, false, false, true, false};
+    QTest::newRow("bold only") << QList<FontFace>{face("b", 700)}
+                               << QList<bool>{false, true, false, false, true, false};
     QTest::newRow("bold and bold italic") << QList<FontFace>{face("bi", 700, FaceSlant::Italic), face("b", 700)}
                                           << QList<bool>{false, true, false, true, true, false};
     QTest::newRow("italic only") << QList<FontFace>{face("i", 500, FaceSlant::Italic)}
                                  << QList<bool>{false, false, true, false, false, true};
-    QTest::newRow("semibold counts as bold") << QList<FontFace>{face("sb", 600)}
-                                             << QList<bool>{false, true, false, false, true, false};
+    QTest::newRow("semibold counts as bold")
+        << QList<FontFace>{face("sb", 600)} << QList<bool>{false, true, false, false, true, false};
     QTest::newRow("medium is not bold") << QList<FontFace>{face("m", 500)}
                                         << QList<bool>{true, false, false, false, false, false};
 }

@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 
-#include "rules/fonts/QcmFormat.h"
 #include "platform/QcmFile.h"
+#include "rules/fonts/QcmFormat.h"
 
 #include <QDir>
 #include <QFile>

@@ -79,8 +79,6 @@ mode_t modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
-
-
 QString helperPath()
 {
     return QStringLiteral(QUORVIL_TEST_BINARY_DIR "/registryclient");
@@ -200,7 +198,8 @@ void TestRegistryFile::valuesOutliveTheProcess()
     registry.CreateNewKey(HKEY_CURRENT_USER, kKey);
     registry.SetKeyValue(HKEY_CURRENT_USER, kKey, QStringLiteral("Mine"), text, REG_SZ);
     registry.SetKeyValue(HKEY_CURRENT_USER, kKey, QStringLiteral("Number"), QStringLiteral("300"), REG_DWORD);
-    QCOMPARE(runHelper({QStringLiteral("read"), kKey, QStringLiteral("Mine")}), (QStringLiteral("text:") + text).toUtf8());
+    QCOMPARE(runHelper({QStringLiteral("read"), kKey, QStringLiteral("Mine")}),
+             (QStringLiteral("text:") + text).toUtf8());
     QCOMPARE(runHelper({QStringLiteral("read"), kKey, QStringLiteral("Number")}), QByteArray("number:300"));
     QCOMPARE(runHelper({QStringLiteral("read"), kKey, QStringLiteral("Missing")}, 2), QByteArray("empty"));
 
@@ -254,7 +253,8 @@ void TestRegistryFile::damagedStoreIsKeptAside_data()
     QTest::newRow("binary junk") << junk << "is damaged";
     QTest::newRow("wrong header") << QByteArray("REGEDIT5") + good.mid(8) << "is damaged";
     QTest::newRow("empty file") << QByteArray() << "is damaged";
-    QTest::newRow("too large") << good + QByteArray(kMaxRegeditBytes, ';') + "\n\n" << "is too large";
+    QTest::newRow("too large") << good + QByteArray(kMaxRegeditBytes, ';') + "\n\n"
+                               << "is too large";
 }
 
 void TestRegistryFile::damagedStoreIsKeptAside()
@@ -270,18 +270,19 @@ void TestRegistryFile::damagedStoreIsKeptAside()
     QVERIFY(regIsEmpty(registry.QueryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"),
                                            QStringLiteral("ForeColorName"))));
     QVERIFY(globals().gRegError);
-    QVERIFY(regIsEmpty(registry.QueryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil"), QStringLiteral("MV"))));
+    QVERIFY(
+        regIsEmpty(registry.QueryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil"), QStringLiteral("MV"))));
 
     // A write with nothing to write into leaves the file as it was, and keeps no copy.
-    registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"), QStringLiteral("Hilite"), true,
-                         REG_SZ);
+    registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"), QStringLiteral("Hilite"),
+                         true, REG_SZ);
     QCOMPARE(readAll(store.storePath()), bytes);
     QVERIFY(store.damagedCopies().isEmpty());
 
     // The first real change keeps the damaged file, then writes a whole new one.
     registry.CreateNewKey(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"));
-    registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"), QStringLiteral("Hilite"), true,
-                         REG_SZ);
+    registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"), QStringLiteral("Hilite"),
+                         true, REG_SZ);
     QCOMPARE(store.damagedCopies().size(), 1);
     QCOMPARE(readAll(store.damagedCopies().constFirst()), bytes);
     const RegeditParse parsed = parseRegedit(readAll(store.storePath()));
@@ -291,8 +292,8 @@ void TestRegistryFile::damagedStoreIsKeptAside()
     QCOMPARE(parsed.tree->root().subkeys.front().subkeys.front().subkeys.size(), size_t(1));
 
     // Later changes leave the kept copy alone.
-    registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"), QStringLiteral("Hilite"), false,
-                         REG_SZ);
+    registry.SetKeyValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"), QStringLiteral("Hilite"),
+                         false, REG_SZ);
     QCOMPARE(store.damagedCopies().size(), 1);
     QCOMPARE(readAll(store.damagedCopies().constFirst()), bytes);
     QCOMPARE(regToText(registry.QueryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvil\\FontMap"),
@@ -354,19 +355,18 @@ void TestRegistryFile::batchActsAsItsSingleCalls_data()
     QTest::newRow("new and replaced values") << QList<RegWrite>{{kKey, QStringLiteral("New"), text},
                                                                 {kKey, QStringLiteral("old"), number},
                                                                 {QStringLiteral("Software"), QString(), text}};
-    QTest::newRow("deletes, one of a missing value") << QList<RegWrite>{{kKey, QStringLiteral("Old"), std::nullopt},
-                                                                        {kKey, QStringLiteral("Never"), std::nullopt}};
-    QTest::newRow("a value under a missing key") << QList<RegWrite>{{kKey, QStringLiteral("A"), text},
-                                                                    {missing, QStringLiteral("B"), text},
-                                                                    {kKey, QStringLiteral("C"), number}};
-    QTest::newRow("the last of the same name wins") << QList<RegWrite>{{kKey, QStringLiteral("A"), text},
-                                                                       {kKey, QStringLiteral("a"), number}};
-    QTest::newRow("written, then deleted") << QList<RegWrite>{{kKey, QStringLiteral("A"), text},
-                                                              {kKey, QStringLiteral("A"), std::nullopt}};
+    QTest::newRow("deletes, one of a missing value")
+        << QList<RegWrite>{{kKey, QStringLiteral("Old"), std::nullopt}, {kKey, QStringLiteral("Never"), std::nullopt}};
+    QTest::newRow("a value under a missing key") << QList<RegWrite>{
+        {kKey, QStringLiteral("A"), text}, {missing, QStringLiteral("B"), text}, {kKey, QStringLiteral("C"), number}};
+    QTest::newRow("the last of the same name wins")
+        << QList<RegWrite>{{kKey, QStringLiteral("A"), text}, {kKey, QStringLiteral("a"), number}};
+    QTest::newRow("written, then deleted")
+        << QList<RegWrite>{{kKey, QStringLiteral("A"), text}, {kKey, QStringLiteral("A"), std::nullopt}};
     QTest::newRow("a malformed name") << QList<RegWrite>{{kKey, QStringLiteral("bad\nname"), text},
                                                          {kKey, QStringLiteral("good"), text}};
-    QTest::newRow("nothing that can be made") << QList<RegWrite>{{missing, QStringLiteral("A"), text},
-                                                                 {kKey, QStringLiteral("Never"), std::nullopt}};
+    QTest::newRow("nothing that can be made")
+        << QList<RegWrite>{{missing, QStringLiteral("A"), text}, {kKey, QStringLiteral("Never"), std::nullopt}};
     QTest::newRow("empty") << QList<RegWrite>{};
 }
 
@@ -379,7 +379,8 @@ void TestRegistryFile::batchActsAsItsSingleCalls()
     expected.plant(kKey, QStringLiteral("Old"), {REG_SZ, "kept"});
     bool everyCallMade = true;
     for (const RegWrite &w : batch)
-        everyCallMade &= w.data ? expected.setValue(w.keyPath, w.name, *w.data) : expected.deleteValue(w.keyPath, w.name);
+        everyCallMade &=
+            w.data ? expected.setValue(w.keyPath, w.name, *w.data) : expected.deleteValue(w.keyPath, w.name);
 
     MemoryRegistry memory;
     memory.plant(kKey, QStringLiteral("Old"), {REG_SZ, "kept"});
@@ -439,7 +440,7 @@ void TestRegistryFile::fileIsParsedOncePerChange()
 
 void TestRegistryFile::symlinkedStoreKeepsItsLink_data()
 {
-    QTest::addColumn<QString>("linkText"); // what the store's link holds; %1 is the dotfiles folder
+    QTest::addColumn<QString>("linkText");  // what the store's link holds; %1 is the dotfiles folder
     QTest::addColumn<QByteArray>("target"); // the target's bytes; none: it does not exist yet
 
     QTest::newRow("absolute link") << "%1/quorvil.reg" << storeWithOldValue();
@@ -634,9 +635,12 @@ void TestRegistryFile::onlyTheStoresOwnTemporariesAreRemoved()
     // letters and digits.
     const QStringList killed{QStringLiteral(".tmp-k1ll3dk1ll3d"), QStringLiteral(".tmp-0123456789az")};
     // The user's own files, whose names only begin as those do.
-    const QStringList users{QStringLiteral(".tmp"),          QStringLiteral(".tmp.bak"),
-                            QStringLiteral(".tmpl-notes"),   QStringLiteral(".tmp-notes"),
-                            QStringLiteral(".tmp-k1ll3dk1ll3d.old"), QStringLiteral(".tmp-K1LL3DK1LL3D"),
+    const QStringList users{QStringLiteral(".tmp"),
+                            QStringLiteral(".tmp.bak"),
+                            QStringLiteral(".tmpl-notes"),
+                            QStringLiteral(".tmp-notes"),
+                            QStringLiteral(".tmp-k1ll3dk1ll3d.old"),
+                            QStringLiteral(".tmp-K1LL3DK1LL3D"),
                             QStringLiteral(".tmp-k1ll3d-k1ll3")};
     for (const QString &name : killed + users)
         writeAll(base + name, name.toUtf8());
@@ -737,8 +741,8 @@ void TestRegistryFile::relativeConfigHomeIsIgnored()
     QFETCH(QByteArray, configHome);
     QFETCH(QString, folder);
     const QString expected = (folder == QLatin1String("config") ? TestEnvironment::configHome()
-                                                               : QDir::homePath() + QLatin1Char('/') + folder)
-        + QStringLiteral("/Quorvil");
+                                                                : QDir::homePath() + QLatin1Char('/') + folder)
+                             + QStringLiteral("/Quorvil");
     if (configHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else

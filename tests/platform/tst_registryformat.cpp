@@ -99,9 +99,8 @@ void TestRegistryFormat::valuesRoundTrip_data()
 
     const auto sz = [](const QString &text) { return RegData{REG_SZ, text.toUtf8()}; };
     QTest::newRow("text") << "FontName" << sz("Arial") << QByteArray(R"("FontName"="Arial")");
-    QTest::newRow("quotes and backslashes")
-        << R"(Say "hi" \ bye)" << sz(R"("C:\My Documents\" \\)")
-        << QByteArray(R"("Say \"hi\" \\ bye"="\"C:\\My Documents\\\" \\\\")");
+    QTest::newRow("quotes and backslashes") << R"(Say "hi" \ bye)" << sz(R"("C:\My Documents\" \\)")
+                                            << QByteArray(R"("Say \"hi\" \\ bye"="\"C:\\My Documents\\\" \\\\")");
     QTest::newRow("non-ASCII") << "Größe" << sz("Café € 漢字 🙂")
                                << QStringLiteral("\"Größe\"=\"Café € 漢字 🙂\"").toUtf8();
     QTest::newRow("empty text") << "Empty" << sz("") << QByteArray(R"("Empty"="")");
@@ -172,12 +171,15 @@ void TestRegistryFormat::namesMatchWithoutCase()
     QVERIFY(tree.createKey(QStringLiteral("Software\\Quorvil\\TextBoard")));
     QVERIFY(tree.createKey(QStringLiteral("SOFTWARE\\quorvil\\TEXTBOARD")));
     QCOMPARE(tree.root().subkeys.size(), size_t(1));
-    QVERIFY(tree.setValue(QStringLiteral("Software\\Quorvil\\TextBoard"), QStringLiteral("FontName"), {REG_SZ, "Arial"}));
-    QVERIFY(tree.setValue(QStringLiteral("software\\QUORVIL\\textboard"), QStringLiteral("FONTNAME"), {REG_SZ, "Verdana"}));
+    QVERIFY(
+        tree.setValue(QStringLiteral("Software\\Quorvil\\TextBoard"), QStringLiteral("FontName"), {REG_SZ, "Arial"}));
+    QVERIFY(
+        tree.setValue(QStringLiteral("software\\QUORVIL\\textboard"), QStringLiteral("FONTNAME"), {REG_SZ, "Verdana"}));
     QVERIFY(tree.setValue(QStringLiteral("Software\\Quorvil\\TextBoard"), QStringLiteral("Größe"), {REG_SZ, "1"}));
     QCOMPARE(tree.value(QStringLiteral("SoftWare\\QuorVil\\TextBoard"), QStringLiteral("fontname")),
              (RegData{REG_SZ, "Verdana"}));
-    QCOMPARE(tree.value(QStringLiteral("Software\\Quorvil\\TextBoard"), QStringLiteral("GRÖßE")), (RegData{REG_SZ, "1"}));
+    QCOMPARE(tree.value(QStringLiteral("Software\\Quorvil\\TextBoard"), QStringLiteral("GRÖßE")),
+             (RegData{REG_SZ, "1"}));
 
     // Written with the case of the first writing.
     const QByteArray text = writeRegedit(tree);
@@ -206,7 +208,7 @@ void TestRegistryFormat::keyOperations()
     QVERIFY(tree.keyExists(QString())); // HKEY_CURRENT_USER itself
     QVERIFY(tree.setValue(quorvil, QStringLiteral("MV"), {REG_DWORD, QByteArray(4, '\0')}));
 
-    QVERIFY(!tree.deleteKey(quorvil));   // it has a subkey: refused, values kept
+    QVERIFY(!tree.deleteKey(quorvil)); // it has a subkey: refused, values kept
     QVERIFY(tree.value(quorvil, QStringLiteral("MV")));
     QVERIFY(!tree.deleteKey(QString())); // never the top
     QVERIFY(!tree.deleteKey(quorvil + QStringLiteral("\\Missing")));
@@ -232,13 +234,18 @@ void TestRegistryFormat::malformedNamesAreRefused_data()
     QTest::addColumn<QString>("keyPath");
     QTest::addColumn<QString>("valueName");
 
-    QTest::newRow("leading backslash") << "\\Software" << "v";
-    QTest::newRow("trailing backslash") << "Software\\" << "v";
-    QTest::newRow("doubled backslash") << "Software\\\\Quorvil" << "v";
-    QTest::newRow("line break in key") << "Soft\nware" << "v";
+    QTest::newRow("leading backslash") << "\\Software"
+                                       << "v";
+    QTest::newRow("trailing backslash") << "Software\\"
+                                        << "v";
+    QTest::newRow("doubled backslash") << "Software\\\\Quorvil"
+                                       << "v";
+    QTest::newRow("line break in key") << "Soft\nware"
+                                       << "v";
     QTest::newRow("key name of 256") << QString(256, QLatin1Char('k')) << "v";
     QTest::newRow("513 levels") << QStringList(513, QStringLiteral("k")).join(QLatin1Char('\\')) << "v";
-    QTest::newRow("line break in value name") << "Software" << "a\nb";
+    QTest::newRow("line break in value name") << "Software"
+                                              << "a\nb";
     QTest::newRow("NUL in value name") << "Software" << QString(QChar(0)) + QStringLiteral("x");
     QTest::newRow("value name of 16384") << "Software" << QString(16384, QLatin1Char('v'));
 }
@@ -269,30 +276,34 @@ void TestRegistryFormat::acceptsExportVariants_data()
     QTest::addColumn<RegData>("data");
 
     QTest::newRow("CR LF line ends") << QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=\"x\"\r\n\r\n")
-                                     << "A" << "v" << RegData{REG_SZ, "x"};
+                                     << "A"
+                                     << "v" << RegData{REG_SZ, "x"};
     QTest::newRow("comments and spaces") << regedit("; exported\n[HKEY_CURRENT_USER\\A]  \n  \n\"v\"=\"x\"  \n\n")
-                                         << "A" << "v" << RegData{REG_SZ, "x"};
+                                         << "A"
+                                         << "v" << RegData{REG_SZ, "x"};
     QTest::newRow("continued hex, spaced")
-        << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=hex(7):41, 42,\\\n    43 ,44\n\n")
-        << "A" << "v" << RegData{7, "ABCD"};
-    QTest::newRow("upper-case hex") << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=hex(B):FF,0A\n\n")
-                                    << "A" << "v" << RegData{11, "\xff\n"};
-    QTest::newRow("short dword") << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=dword:1F\n\n")
-                                 << "A" << "v" << RegData{REG_DWORD, QByteArray("\x1f\0\0\0", 4)};
-    QTest::newRow("values of the top") << regedit("[HKEY_CURRENT_USER]\n@=\"top\"\n\n")
-                                       << "" << "" << RegData{REG_SZ, "top"};
-    QTest::newRow("bracket in a key name") << regedit("[HKEY_CURRENT_USER\\a]b]\n\"v\"=\"x\"\n\n")
-                                           << "a]b" << "v" << RegData{REG_SZ, "x"};
-    QTest::newRow("no blank line after the header") << QByteArray("REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n\n")
-                                                    << "A" << "v" << RegData{REG_SZ, "x"};
+        << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=hex(7):41, 42,\\\n    43 ,44\n\n") << "A"
+        << "v" << RegData{7, "ABCD"};
+    QTest::newRow("upper-case hex") << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=hex(B):FF,0A\n\n") << "A"
+                                    << "v" << RegData{11, "\xff\n"};
+    QTest::newRow("short dword") << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=dword:1F\n\n") << "A"
+                                 << "v" << RegData{REG_DWORD, QByteArray("\x1f\0\0\0", 4)};
+    QTest::newRow("values of the top") << regedit("[HKEY_CURRENT_USER]\n@=\"top\"\n\n") << ""
+                                       << "" << RegData{REG_SZ, "top"};
+    QTest::newRow("bracket in a key name") << regedit("[HKEY_CURRENT_USER\\a]b]\n\"v\"=\"x\"\n\n") << "a]b"
+                                           << "v" << RegData{REG_SZ, "x"};
+    QTest::newRow("no blank line after the header")
+        << QByteArray("REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n\n") << "A"
+        << "v" << RegData{REG_SZ, "x"};
     // Editors commonly trim a file's last blank line; its last value is still whole.
-    QTest::newRow("closing blank line trimmed") << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n") << "A" << "v"
-                                                << RegData{REG_SZ, "x"};
+    QTest::newRow("closing blank line trimmed") << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n") << "A"
+                                                << "v" << RegData{REG_SZ, "x"};
     QTest::newRow("ends with a key") << regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n\n[HKEY_CURRENT_USER\\B]\n")
-                                     << "A" << "v" << RegData{REG_SZ, "x"};
+                                     << "A"
+                                     << "v" << RegData{REG_SZ, "x"};
     QTest::newRow("UTF-8 byte-order mark")
-        << QByteArray("\xef\xbb\xbf") + regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=\"caf\xc3\xa9\"\n\n") << "A" << "v"
-        << RegData{REG_SZ, "caf\xc3\xa9"};
+        << QByteArray("\xef\xbb\xbf") + regedit("[HKEY_CURRENT_USER\\A]\n\"v\"=\"caf\xc3\xa9\"\n\n") << "A"
+        << "v" << RegData{REG_SZ, "caf\xc3\xa9"};
     QTest::newRow("CR line ends") << QByteArray("REGEDIT4\r\r[HKEY_CURRENT_USER\\A]\r\"v\"=hex:41,\\\r  42\r\r") << "A"
                                   << "v" << RegData{REG_BINARY, "AB"};
     const QString windowsExport = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
@@ -300,13 +311,13 @@ void TestRegistryFormat::acceptsExportVariants_data()
                                                  "\"SampleText\"=\"Caf\u00e9 \u20ac \u6f22\u5b57 \U0001F642\"\r\n"
                                                  "\"N\"=dword:0000012c\r\n\r\n");
     const QString sample = QStringLiteral("Caf\u00e9 \u20ac \u6f22\u5b57 \U0001F642");
-    QTest::newRow("Windows export, its text") << utf16(windowsExport) << "Software\\Quorvil\\FB" << "SampleText"
-                                              << RegData{REG_SZ, sample.toUtf8()};
-    QTest::newRow("Windows export, its number") << utf16(windowsExport) << "Software\\Quorvil\\FB" << "N"
-                                                << RegData{REG_DWORD, QByteArray("\x2c\x01\0\0", 4)};
+    QTest::newRow("Windows export, its text") << utf16(windowsExport) << "Software\\Quorvil\\FB"
+                                              << "SampleText" << RegData{REG_SZ, sample.toUtf8()};
+    QTest::newRow("Windows export, its number") << utf16(windowsExport) << "Software\\Quorvil\\FB"
+                                                << "N" << RegData{REG_DWORD, QByteArray("\x2c\x01\0\0", 4)};
     QTest::newRow("Windows export header in UTF-8")
-        << QByteArray("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n") << "A" << "v"
-        << RegData{REG_SZ, "x"};
+        << QByteArray("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n") << "A"
+        << "v" << RegData{REG_SZ, "x"};
 }
 
 void TestRegistryFormat::acceptsExportVariants()
@@ -360,8 +371,8 @@ void TestRegistryFormat::refusesDamagedText_data()
     QTest::newRow("UTF-16 without its byte-order mark") << utf16(QString::fromLatin1(regedit(key))).sliced(2);
     QTest::newRow("UTF-16 cut inside a character") << utf16(QString::fromLatin1(regedit(key))).chopped(1);
     QTest::newRow("UTF-16, last line cut") << utf16(QString::fromLatin1(regedit(key + "\"v\"=\"x\"")));
-    QTest::newRow("UTF-16, a lone surrogate") << utf16(QString::fromLatin1(regedit(key + "\"v\"=\"")) + QChar(0xD800)
-                                                        + QStringLiteral("\"\n\n"));
+    QTest::newRow("UTF-16, a lone surrogate")
+        << utf16(QString::fromLatin1(regedit(key + "\"v\"=\"")) + QChar(0xD800) + QStringLiteral("\"\n\n"));
 }
 
 void TestRegistryFormat::refusesDamagedText()

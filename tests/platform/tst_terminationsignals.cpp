@@ -12,7 +12,9 @@ namespace {
 
 void (*handlerOf(int signalNumber))(int)
 {
-    struct sigaction now {};
+    struct sigaction now
+    {
+    };
     ::sigaction(signalNumber, nullptr, &now);
     return now.sa_handler;
 }

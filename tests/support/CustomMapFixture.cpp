@@ -1,9 +1,9 @@
 #include "support/CustomMapFixture.h"
 
-#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsLayout.h"
 #include "fontmap/FontEnumeration.h"
+#include "rules/app/ProductInfo.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,13 +2,13 @@
 
 #include "core/GlobalDeclarations.h"
 #include "fontmap/CustomMap.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FtCodePage.h"
 #include "platform/QcmFile.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/MemoryRegistry.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QStringList>

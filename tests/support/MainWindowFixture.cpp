@@ -6,9 +6,9 @@
 #include "support/TestMain.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoreApplication>
 #include <QTest>
 
 MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight, Store store, Fonts fonts)
@@ -16,9 +16,8 @@ MainWindowFixture::MainWindowFixture(int screenWidth, int screenHeight, Store st
     , m_fonts(fonts)
 {
     if (fonts == Fonts::Fake) {
-        for (const QString &family :
-             {substituteFamily(QStringLiteral("Arial")), QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")})
-        {
+        for (const QString &family : {substituteFamily(QStringLiteral("Arial")), QStringLiteral("DejaVu Sans"),
+                                      QStringLiteral("DejaVu Serif")}) {
             FakeFontCatalog::Family declared;
             declared.name = family;
             fakeFonts.addFamily(declared);

@@ -114,18 +114,10 @@ void MessageDriver::respond(QDialog *box)
 
     QPointer<QDialog> guard(box);
     switch (answer.action) {
-    case Action::Button1:
-        QTest::mouseClick(button1, Qt::LeftButton);
-        break;
-    case Action::Button2:
-        QTest::mouseClick(button2, Qt::LeftButton);
-        break;
-    case Action::CloseBox:
-        box->close();
-        break;
-    case Action::Key:
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(answer.key));
-        break;
+    case Action::Button1: QTest::mouseClick(button1, Qt::LeftButton); break;
+    case Action::Button2: QTest::mouseClick(button2, Qt::LeftButton); break;
+    case Action::CloseBox: box->close(); break;
+    case Action::Key: QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(answer.key)); break;
     }
     seen.closed = !guard || !guard->isVisible();
     m_seen.append(seen);
@@ -145,5 +137,5 @@ bool compareMessage(const MessageDriver::Seen &seen, const QString &title, const
                     int line)
 {
     return compareMessage(seen, title, file, line)
-        && QTest::qCompare(seen.text, text, "text", "expected text", file, line);
+           && QTest::qCompare(seen.text, text, "text", "expected text", file, line);
 }

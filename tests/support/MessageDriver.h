@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QList>
-#include <QRect>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -25,25 +25,25 @@ public:
     struct Answer
     {
         Action action = Action::Button1;
-        bool tick = false;            // tick "Do not display again" first
-        int key = Qt::Key_A;          // the key typed for Action::Key
+        bool tick = false;   // tick "Do not display again" first
+        int key = Qt::Key_A; // the key typed for Action::Key
     };
 
     // What one box showed when it opened.
     struct Seen
     {
         QString title;
-        QString text;                 // lines joined by carriage returns, as the caller built it
-        QStringList buttons;          // captions of the visible buttons, left to right
+        QString text;        // lines joined by carriage returns, as the caller built it
+        QStringList buttons; // captions of the visible buttons, left to right
         bool checkBoxVisible = false;
-        QString focused;              // object name of the control that had the focus
-        QString window;               // object name of the window it is modal over; empty for none
-        QPoint centre;                // the centre of the box, on the screen
+        QString focused; // object name of the control that had the focus
+        QString window;  // object name of the window it is modal over; empty for none
+        QPoint centre;   // the centre of the box, on the screen
         QColor textColor;
         QColor backColor;
-        bool closed = false;          // the box went away after the answer
-        QRect frame;                  // where it stood on the screen, its frame included
-        bool textFits = false;        // every line of the text shows within the box's text area
+        bool closed = false;   // the box went away after the answer
+        QRect frame;           // where it stood on the screen, its frame included
+        bool textFits = false; // every line of the text shows within the box's text area
     };
 
     MessageDriver();
@@ -81,8 +81,8 @@ bool compareMessage(const MessageDriver::Seen &seen, const QString &title, const
 
 // COMPARE_MESSAGE(seen, title) or COMPARE_MESSAGE(seen, title, text): ends the test function on a
 // mismatch, as QCOMPARE does.
-#define COMPARE_MESSAGE(seen, ...)                                                                                   \
-    do {                                                                                                             \
-        if (!compareMessage(seen, __VA_ARGS__, __FILE__, __LINE__))                                                  \
-            return;                                                                                                  \
+#define COMPARE_MESSAGE(seen, ...)                                                                                     \
+    do {                                                                                                               \
+        if (!compareMessage(seen, __VA_ARGS__, __FILE__, __LINE__))                                                    \
+            return;                                                                                                    \
     } while (false)

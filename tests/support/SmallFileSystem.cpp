@@ -15,8 +15,8 @@ namespace {
 // Once per process: later mounts stay in the test process and never reach the system.
 bool privateMounts()
 {
-    static const bool made = ::unshare(CLONE_NEWNS) == 0
-                             && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static const bool made =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return made;
 }
 

@@ -41,16 +41,19 @@ void setUp(const TestScreen &screen)
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (base + QStringLiteral("/runtime")).toLocal8Bit());
-    writeFile(configHome() + QStringLiteral("/user-dirs.dirs"),
-              "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    writeFile(configHome() + QStringLiteral("/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
 
     // A test run under a real display (QT_QPA_PLATFORM=xcb) keeps it; otherwise the
     // offscreen platform gets the screen the test asked for.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         const QString json = base + QStringLiteral("/screen.json");
-        writeFile(json, QStringLiteral(R"({"screens":[{"name":"test","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":%3}]})")
-                            .arg(screen.width).arg(screen.height).arg(screen.logicalDpi).toUtf8());
+        writeFile(json,
+                  QStringLiteral(R"({"screens":[{"name":"test","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":%3}]})")
+                      .arg(screen.width)
+                      .arg(screen.height)
+                      .arg(screen.logicalDpi)
+                      .toUtf8());
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + json).toLocal8Bit());
     }
     preparePlatform();

@@ -1,11 +1,11 @@
 #include "support/ToolsFixture.h"
 
-#include "rules/app/ProductInfo.h"
 #include "core/GlobalDeclarations.h"
 #include "fontmap/FontEnumeration.h"
 #include "platform/FcFontCatalog.h"
 #include "platform/FtCodePage.h"
 #include "platform/fakes/FakeCodePage.h"
+#include "rules/app/ProductInfo.h"
 
 ToolsFixture::ToolsFixture()
 {

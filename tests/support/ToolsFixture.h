@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/GlobalDeclarations.h"
-#include "rules/fonts/FontListEntry.h"
-#include "rules/fonts/FontMapColors.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeDisplay.h"
 #include "platform/fakes/FakeFontCatalog.h"
 #include "platform/fakes/MemoryRegistry.h"
+#include "rules/fonts/FontListEntry.h"
+#include "rules/fonts/FontMapColors.h"
 #include "widgets/MessageBoxService.h"
 
 #include <QList>

@@ -4,10 +4,10 @@
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 
+#include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ToolBar.h"
 #include "widgets/Twips.h"
-#include "textboard/TextBoardEdit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -260,11 +260,10 @@ void TestFind::findHasFocusFollowsTheBox_data()
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
         return [k, m](QuorvilControls &) { QTest::keyClick(QApplication::focusWidget(), k, m); };
     };
-    QTest::newRow("the TextBoard takes the focus") << Leave([](QuorvilControls &c) { c.TextBoard->setFocus(); })
-                                                   << false;
-    QTest::newRow("a click on the font size") << Leave([](QuorvilControls &c) {
-        QTest::mouseClick(c.FontSizeSlider, Qt::LeftButton);
-    }) << false;
+    QTest::newRow("the TextBoard takes the focus")
+        << Leave([](QuorvilControls &c) { c.TextBoard->setFocus(); }) << false;
+    QTest::newRow("a click on the font size")
+        << Leave([](QuorvilControls &c) { QTest::mouseClick(c.FontSizeSlider, Qt::LeftButton); }) << false;
     QTest::newRow("Close") << Leave([](QuorvilControls &c) { c.CloseFindButton->click(); }) << false;
     // The keyboard's way from the box to the FontMap passes other controls on the way.
     QTest::newRow("Shift+Tab to the font size") << Leave(key(Qt::Key_Tab, Qt::ShiftModifier)) << true;

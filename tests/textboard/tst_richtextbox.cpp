@@ -3,10 +3,10 @@
 #include "support/NamedPipe.h"
 #include "support/TestMain.h"
 
+#include "rules/textboard/RtfReader.h"
 #include "textboard/RichTextBox.h"
 #include "textboard/RichTextFile.h"
 #include "textboard/RichTextPrint.h"
-#include "rules/textboard/RtfReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +74,7 @@ struct Property
     QString other;
 };
 
-template <typename T>
+template<typename T>
 std::optional<QString> asText(const std::optional<T> &v)
 {
     if (!v)
@@ -90,19 +90,29 @@ std::optional<QString> asText(const std::optional<T> &v)
 QMap<QString, Property> properties()
 {
     return {
-        {"SelFontName", {[](const Box &b) { return asText(b.SelFontName()); },
-                         [](Box &b) { b.setSelFontName(QStringLiteral("Liberation Serif")); }, "Liberation Sans", "Liberation Serif"}},
-        {"SelCharset", {[](const Box &b) { const auto c = b.SelCharset(); return asText(c ? std::optional<int>(int(*c)) : std::nullopt); },
-                        [](Box &b) { b.setSelCharset(FontCharset::Symbol); }, "0", "1"}},
-        {"SelFontSize", {[](const Box &b) { return asText(b.SelFontSize()); },
-                         [](Box &b) { b.setSelFontSize(7.5); }, "12", "7.5"}},
+        {"SelFontName",
+         {[](const Box &b) { return asText(b.SelFontName()); },
+          [](Box &b) { b.setSelFontName(QStringLiteral("Liberation Serif")); }, "Liberation Sans", "Liberation Serif"}},
+        {"SelCharset",
+         {[](const Box &b) {
+              const auto c = b.SelCharset();
+              return asText(c ? std::optional<int>(int(*c)) : std::nullopt);
+          },
+          [](Box &b) { b.setSelCharset(FontCharset::Symbol); }, "0", "1"}},
+        {"SelFontSize",
+         {[](const Box &b) { return asText(b.SelFontSize()); }, [](Box &b) { b.setSelFontSize(7.5); }, "12", "7.5"}},
         {"SelBold", {[](const Box &b) { return asText(b.SelBold()); }, [](Box &b) { b.setSelBold(false); }, "1", "0"}},
-        {"SelItalic", {[](const Box &b) { return asText(b.SelItalic()); }, [](Box &b) { b.setSelItalic(true); }, "0", "1"}},
-        {"SelUnderline", {[](const Box &b) { return asText(b.SelUnderline()); }, [](Box &b) { b.setSelUnderline(false); }, "1", "0"}},
-        {"SelStrikeThru", {[](const Box &b) { return asText(b.SelStrikeThru()); }, [](Box &b) { b.setSelStrikeThru(true); }, "0", "1"}},
-        {"SelColor", {[](const Box &b) { return asText(b.SelColor()); }, [](Box &b) { b.setSelColor(rgbColor(255, 0, 0)); },
-                      QString::number(rgbColor(0, 0, 128)), QString::number(rgbColor(255, 0, 0))}},
-        {"SelAlignment", {[](const Box &b) { return asText(b.SelAlignment()); }, [](Box &b) { b.setSelAlignment(1); }, "2", "1"}},
+        {"SelItalic",
+         {[](const Box &b) { return asText(b.SelItalic()); }, [](Box &b) { b.setSelItalic(true); }, "0", "1"}},
+        {"SelUnderline",
+         {[](const Box &b) { return asText(b.SelUnderline()); }, [](Box &b) { b.setSelUnderline(false); }, "1", "0"}},
+        {"SelStrikeThru",
+         {[](const Box &b) { return asText(b.SelStrikeThru()); }, [](Box &b) { b.setSelStrikeThru(true); }, "0", "1"}},
+        {"SelColor",
+         {[](const Box &b) { return asText(b.SelColor()); }, [](Box &b) { b.setSelColor(rgbColor(255, 0, 0)); },
+          QString::number(rgbColor(0, 0, 128)), QString::number(rgbColor(255, 0, 0))}},
+        {"SelAlignment",
+         {[](const Box &b) { return asText(b.SelAlignment()); }, [](Box &b) { b.setSelAlignment(1); }, "2", "1"}},
     };
 }
 
@@ -146,14 +156,18 @@ private Q_SLOTS:
 void TestRichTextBox::textIsKeptExactly_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("throughRtf");  // RTF lines are read back joined with CR LF
+    QTest::addColumn<QString>("throughRtf"); // RTF lines are read back joined with CR LF
 
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("CR LF lines") << "one\r\ntwo\r\n\r\nthree" << "one\r\ntwo\r\n\r\nthree";
-    QTest::newRow("trailing CR LF") << "one\r\n" << "one\r\n";
-    QTest::newRow("lone LF and CR") << "a\nb\rc\r\r\nd" << "a\r\nb\r\nc\r\n\r\nd";
+    QTest::newRow("CR LF lines") << "one\r\ntwo\r\n\r\nthree"
+                                 << "one\r\ntwo\r\n\r\nthree";
+    QTest::newRow("trailing CR LF") << "one\r\n"
+                                    << "one\r\n";
+    QTest::newRow("lone LF and CR") << "a\nb\rc\r\r\nd"
+                                    << "a\r\nb\r\nc\r\n\r\nd";
     // A noncharacter and NUL show nothing: RTF brings back only what shows.
-    QTest::newRow("separators the document would split at") << "a\u2029b\u2028c\uFDD0d" << "a\u2029b\u2028cd";
+    QTest::newRow("separators the document would split at") << "a\u2029b\u2028c\uFDD0d"
+                                                            << "a\u2029b\u2028cd";
     QTest::newRow("tabs, symbols, astral and NUL characters")
         << QString::fromUtf16(u"\t\uF061\U0001F600\u0000x", 6) << "\t\uF061\U0001F600x";
 }
@@ -410,7 +424,7 @@ void TestRichTextBox::qufWithTwoSizesReadsMixed()
 {
     Box box;
     QVERIFY(box.setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 small \\fs40 large\\par}"));
-    QCOMPARE(box.SelFontName(), std::optional<QString>(QStringLiteral("Arial")));  // at the start
+    QCOMPARE(box.SelFontName(), std::optional<QString>(QStringLiteral("Arial"))); // at the start
     selectAll(box);
     QCOMPARE(box.SelFontSize(), std::nullopt);
     QCOMPARE(box.SelFontName(), std::optional<QString>(QStringLiteral("Arial")));
@@ -419,8 +433,10 @@ void TestRichTextBox::qufWithTwoSizesReadsMixed()
 void TestRichTextBox::wordProcessorFileLoads()
 {
     Box box;
-    QVERIFY(RichTextFile(box).LoadFile(QStringLiteral(QUORVIL_TEST_DATA "/rtf/libreoffice-writer.rtf"), RichTextFile::Kind::Rtf));
-    QVERIFY(box.Text().startsWith(QStringLiteral("Plain, bold, italic, underlined and struck.\r\nCentred red serif\r\n")));
+    QVERIFY(RichTextFile(box).LoadFile(QStringLiteral(QUORVIL_TEST_DATA "/rtf/libreoffice-writer.rtf"),
+                                       RichTextFile::Kind::Rtf));
+    QVERIFY(
+        box.Text().startsWith(QStringLiteral("Plain, bold, italic, underlined and struck.\r\nCentred red serif\r\n")));
     QVERIFY(box.Text().endsWith(QStringLiteral("\r\n\r\na\tb")));
     const int centred = int(box.Text().indexOf(QStringLiteral("Centred")));
     select(box, centred, 17);
@@ -477,9 +493,11 @@ void TestRichTextBox::loadFailures_data()
     QTest::newRow("FIFO, as RTF") << "fifo.quf" << QByteArray() << RichTextFile::Kind::Rtf;
     QTest::newRow("device, as text") << "/dev/zero" << QByteArray() << RichTextFile::Kind::PlainText;
     QTest::newRow("not RTF") << "plain.quf" << QByteArray("just text") << RichTextFile::Kind::Rtf;
-    QTest::newRow("truncated RTF") << "cut.quf" << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 text") << RichTextFile::Kind::Rtf;
+    QTest::newRow("truncated RTF") << "cut.quf" << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 text")
+                                   << RichTextFile::Kind::Rtf;
     QTest::newRow("RTF beyond the limit")
-        << "huge.quf" << QByteArray("{\\rtf1 ") + QByteArray(RtfLimits::kMaxInputBytes, 'a') + "}" << RichTextFile::Kind::Rtf;
+        << "huge.quf" << QByteArray("{\\rtf1 ") + QByteArray(RtfLimits::kMaxInputBytes, 'a') + "}"
+        << RichTextFile::Kind::Rtf;
 }
 
 void TestRichTextBox::loadFailures()
@@ -533,7 +551,8 @@ void TestRichTextBox::saveFailureKeepsTheOldFile()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.quf")));
     QVERIFY(!RichTextFile(box).SaveFile(folder, RichTextFile::Kind::Rtf));
     QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("taken.quf")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("taken.quf")});
 
     // Saving over an existing file replaces it whole.
     const QString path = dir.filePath(QStringLiteral("old.txt"));
@@ -545,7 +564,9 @@ void TestRichTextBox::saveFailureKeepsTheOldFile()
     // failed save, and the old file stays whole.
     box.setText(QString(500, QLatin1Char('x')));
     std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit before{};
+    struct rlimit before
+    {
+    };
     getrlimit(RLIMIT_FSIZE, &before);
     struct rlimit small = before;
     small.rlim_cur = 100;
@@ -561,36 +582,61 @@ void TestRichTextBox::find_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("string");
     QTest::addColumn<int>("start");
-    QTest::addColumn<int>("end");  // -1: no end
+    QTest::addColumn<int>("end"); // -1: no end
     QTest::addColumn<int>("options");
     QTest::addColumn<int>("expected");
 
     // The TextBoard searches from one after the caret, so the hit at the caret is skipped.
-    QTest::newRow("from after the caret") << "abc abc" << "abc" << 1 << -1 << 0 << 4;
-    QTest::newRow("at the start position") << "abc abc" << "abc" << 0 << -1 << 0 << 0;
-    QTest::newRow("no further hit") << "abc abc" << "abc" << 5 << -1 << 0 << -1;
-    QTest::newRow("overlapping hits 1") << "aaa" << "aa" << 0 << -1 << 0 << 0;
-    QTest::newRow("overlapping hits 2") << "aaa" << "aa" << 1 << -1 << 0 << 1;
-    QTest::newRow("case ignored") << "xx abc" << "ABC" << 0 << -1 << 0 << 3;
-    QTest::newRow("match case") << "xx abc ABC" << "ABC" << 0 << -1 << 4 << 7;
-    QTest::newRow("match case misses") << "abc" << "ABC" << 0 << -1 << 4 << -1;
-    QTest::newRow("whole word misses a part") << "abc" << "ab" << 0 << -1 << 2 << -1;
-    QTest::newRow("whole word skips to a word") << "abc ab." << "ab" << 0 << -1 << 2 << 4;
-    QTest::newRow("digits are word characters") << "ab1 ab" << "ab" << 0 << -1 << 2 << 4;
-    QTest::newRow("whole word and match case") << "Ab ab" << "ab" << 0 << -1 << 6 << 3;
-    QTest::newRow("whole word, case ignored") << "xAB ab" << "Ab" << 0 << -1 << 2 << 4;
-    QTest::newRow("symbol letters are word characters") << "\uF061\uF062\uF063 \uF061\uF062" << "\uF061\uF062" << 0 << -1 << 2 << 4;
-    QTest::newRow("positions after CR LF") << "ab\r\ncd\r\ncd" << "cd" << 0 << -1 << 0 << 4;
-    QTest::newRow("across a line break") << "ab\r\ncd" << "b\r\nc" << 0 << -1 << 0 << 1;
-    QTest::newRow("within a range") << "ab\r\nab\r\nab" << "ab" << 1 << 6 << 0 << 4;
-    QTest::newRow("hit past the range end") << "ab\r\nab\r\nab" << "ab" << 1 << 5 << 0 << -1;
-    QTest::newRow("range end beyond the text") << "abc" << "c" << 0 << 99 << 0 << 2;
-    QTest::newRow("end before start") << "abcabc" << "a" << 2 << 1 << 0 << -1;
-    QTest::newRow("start beyond the text") << "abc" << "c" << 9 << -1 << 0 << -1;
-    QTest::newRow("negative start") << "abc" << "a" << -3 << -1 << 0 << 0;
-    QTest::newRow("blanks are searched") << "x  x x" << " x " << 0 << -1 << 0 << 2;
-    QTest::newRow("empty string") << "abc" << "" << 0 << -1 << 0 << -1;
-    QTest::newRow("empty text") << "" << "a" << 0 << -1 << 0 << -1;
+    QTest::newRow("from after the caret") << "abc abc"
+                                          << "abc" << 1 << -1 << 0 << 4;
+    QTest::newRow("at the start position") << "abc abc"
+                                           << "abc" << 0 << -1 << 0 << 0;
+    QTest::newRow("no further hit") << "abc abc"
+                                    << "abc" << 5 << -1 << 0 << -1;
+    QTest::newRow("overlapping hits 1") << "aaa"
+                                        << "aa" << 0 << -1 << 0 << 0;
+    QTest::newRow("overlapping hits 2") << "aaa"
+                                        << "aa" << 1 << -1 << 0 << 1;
+    QTest::newRow("case ignored") << "xx abc"
+                                  << "ABC" << 0 << -1 << 0 << 3;
+    QTest::newRow("match case") << "xx abc ABC"
+                                << "ABC" << 0 << -1 << 4 << 7;
+    QTest::newRow("match case misses") << "abc"
+                                       << "ABC" << 0 << -1 << 4 << -1;
+    QTest::newRow("whole word misses a part") << "abc"
+                                              << "ab" << 0 << -1 << 2 << -1;
+    QTest::newRow("whole word skips to a word") << "abc ab."
+                                                << "ab" << 0 << -1 << 2 << 4;
+    QTest::newRow("digits are word characters") << "ab1 ab"
+                                                << "ab" << 0 << -1 << 2 << 4;
+    QTest::newRow("whole word and match case") << "Ab ab"
+                                               << "ab" << 0 << -1 << 6 << 3;
+    QTest::newRow("whole word, case ignored") << "xAB ab"
+                                              << "Ab" << 0 << -1 << 2 << 4;
+    QTest::newRow("symbol letters are word characters") << "\uF061\uF062\uF063 \uF061\uF062"
+                                                        << "\uF061\uF062" << 0 << -1 << 2 << 4;
+    QTest::newRow("positions after CR LF") << "ab\r\ncd\r\ncd"
+                                           << "cd" << 0 << -1 << 0 << 4;
+    QTest::newRow("across a line break") << "ab\r\ncd"
+                                         << "b\r\nc" << 0 << -1 << 0 << 1;
+    QTest::newRow("within a range") << "ab\r\nab\r\nab"
+                                    << "ab" << 1 << 6 << 0 << 4;
+    QTest::newRow("hit past the range end") << "ab\r\nab\r\nab"
+                                            << "ab" << 1 << 5 << 0 << -1;
+    QTest::newRow("range end beyond the text") << "abc"
+                                               << "c" << 0 << 99 << 0 << 2;
+    QTest::newRow("end before start") << "abcabc"
+                                      << "a" << 2 << 1 << 0 << -1;
+    QTest::newRow("start beyond the text") << "abc"
+                                           << "c" << 9 << -1 << 0 << -1;
+    QTest::newRow("negative start") << "abc"
+                                    << "a" << -3 << -1 << 0 << 0;
+    QTest::newRow("blanks are searched") << "x  x x"
+                                         << " x " << 0 << -1 << 0 << 2;
+    QTest::newRow("empty string") << "abc"
+                                  << "" << 0 << -1 << 0 << -1;
+    QTest::newRow("empty text") << ""
+                                << "a" << 0 << -1 << 0 << -1;
 }
 
 void TestRichTextBox::find()
@@ -610,7 +656,7 @@ void TestRichTextBox::find()
         QCOMPARE(box.SelStart(), expected);
         QCOMPARE(box.SelLength(), int(string.size()));
     } else {
-        QCOMPARE(box.SelStart(), std::min(1, int(text.size())));  // a miss leaves the selection
+        QCOMPARE(box.SelStart(), std::min(1, int(text.size()))); // a miss leaves the selection
         QCOMPARE(box.SelLength(), 0);
     }
 }
@@ -659,17 +705,19 @@ void TestRichTextBox::printsTheSelectionWithItsFormat()
     QVERIFY2(selection.contains(QStringLiteral("rinted words")), qPrintable(selection));
     QVERIFY(!selection.contains(QStringLiteral("Printed")));
     QVERIFY(!selection.contains(QStringLiteral("not printed")));
-    QVERIFY(!selection.contains(QLatin1Char('1')));  // no page number of our own
+    QVERIFY(!selection.contains(QLatin1Char('1'))); // no page number of our own
     QVERIFY(run(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("LiberationSerif-Bold")));
     // Centred on the page: the first word starts well right of the left margin.
     const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    const QRegularExpressionMatch word = QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>rinted<")).match(boxes);
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>rinted<")).match(boxes);
     QVERIFY2(word.hasMatch(), qPrintable(boxes));
     QVERIFY2(word.captured(1).toDouble() > 200, qPrintable(word.captured(1)));
 
     box.setSelStart(0);
     QVERIFY(print(box, QStringLiteral("all.pdf")));
-    QVERIFY(run(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("all.pdf")), QStringLiteral("-")}).contains(QStringLiteral("not printed")));
+    QVERIFY(run(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("all.pdf")), QStringLiteral("-")})
+                .contains(QStringLiteral("not printed")));
 }
 
 QUORVIL_TEST_MAIN(TestRichTextBox)

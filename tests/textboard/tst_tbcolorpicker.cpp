@@ -116,7 +116,7 @@ void TestTBColorPicker::keys_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("selected");   // the cell framed afterwards
+    QTest::addColumn<int>("selected");    // the cell framed afterwards
     QTest::addColumn<QString>("outcome"); // "open", "OK" or "Cancel"
 
     QTest::newRow("Up from 2") << 2 << int(Qt::Key_Up) << 9 << "open";

@@ -49,7 +49,7 @@ private:
     TextBoardEdit &box() { return *m_box; }
     const VisualLines &lines() { return m_box->textLayout().lines(); }
     int perLine() { return int(lines().start(1)); } // characters on a line of the long run
-    int shownLine();  // the line the caret is drawn on
+    int shownLine();                                // the line the caret is drawn on
     void keys(const QString &sequence);
     QPoint pointBefore(int position);
 
@@ -179,13 +179,19 @@ void TestTextBoardBox::editingKeys_data()
     QTest::newRow("Left steps over a break") << t << 9 << "Left" << t << 7;
     QTest::newRow("Ctrl+Right") << t << 0 << "Ctrl+Right" << t << 4;
     QTest::newRow("Ctrl+Left over a break") << t << 9 << "Ctrl+Left" << t << 7;
-    QTest::newRow("Backspace takes a break whole") << t << 9 << "Backspace" << "one twothree" << 7;
-    QTest::newRow("Delete takes a break whole") << t << 7 << "Del" << "one twothree" << 7;
-    QTest::newRow("Ctrl+Backspace takes a word") << t << 7 << "Ctrl+Backspace" << "one \r\nthree" << 4;
-    QTest::newRow("Ctrl+Del takes a word") << t << 0 << "Ctrl+Del" << "two\r\nthree" << 0;
-    QTest::newRow("Enter types a break") << t << 3 << "Return" << "one\r\n two\r\nthree" << 5;
+    QTest::newRow("Backspace takes a break whole") << t << 9 << "Backspace"
+                                                   << "one twothree" << 7;
+    QTest::newRow("Delete takes a break whole") << t << 7 << "Del"
+                                                << "one twothree" << 7;
+    QTest::newRow("Ctrl+Backspace takes a word") << t << 7 << "Ctrl+Backspace"
+                                                 << "one \r\nthree" << 4;
+    QTest::newRow("Ctrl+Del takes a word") << t << 0 << "Ctrl+Del"
+                                           << "two\r\nthree" << 0;
+    QTest::newRow("Enter types a break") << t << 3 << "Return"
+                                         << "one\r\n two\r\nthree" << 5;
     // Tab passes the focus on, as the classic box does (tst_keyboardroute).
-    QTest::newRow("Ctrl+Tab types a tab") << t << 3 << "Ctrl+Tab" << "one\t two\r\nthree" << 4;
+    QTest::newRow("Ctrl+Tab types a tab") << t << 3 << "Ctrl+Tab"
+                                          << "one\t two\r\nthree" << 4;
     QTest::newRow("typing replaces the selection") << t << 4 << "Shift+Right, Shift+Right, Shift+Right, X"
                                                    << "one x\r\nthree" << 5;
 }

@@ -110,10 +110,10 @@ void TestTextBoardDocument::signalsOnlyOnChange()
     QCOMPARE(path.count(), 0);
 
     m_document->setLoadedFile(QStringLiteral("/docs/a.txt"), QStringLiteral("a.txt"));
-    m_document->setLoadedFile(QStringLiteral("/docs/a.txt"), QStringLiteral("a.txt"));  // saved again
+    m_document->setLoadedFile(QStringLiteral("/docs/a.txt"), QStringLiteral("a.txt")); // saved again
     QCOMPARE(path.count(), 1);
     QCOMPARE(path.at(0).at(0).toString(), QStringLiteral("/docs/a.txt"));
-    m_document->setLoadedFile(QString(), QString());  // unloaded
+    m_document->setLoadedFile(QString(), QString()); // unloaded
     QCOMPARE(path.count(), 2);
     QVERIFY(path.at(1).at(0).toString().isEmpty());
     QVERIFY(m_document->TBLoadedName().isEmpty());

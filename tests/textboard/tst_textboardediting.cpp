@@ -5,27 +5,27 @@
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 
+#include "fontmap/FontMapGrid.h"
 #include "textboard/TextBoardDocument.h"
+#include "textboard/TextBoardEdit.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/ColorResolve.h"
 #include "widgets/MainMenu.h"
 #include "widgets/ToolBar.h"
 #include "widgets/Twips.h"
-#include "fontmap/FontMapGrid.h"
-#include "textboard/TextBoardEdit.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QInputMethodEvent>
-#include <QMimeData>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -35,9 +35,14 @@ const QString kPasteErrorTitle = QStringLiteral("Quorvil Paste Error");
 
 // The commands that need text on the board: (toolbar or menu, key).
 const QList<std::pair<QString, QString>> kTextCommands = {
-    {"LoadSaveTB", "Save"},          {"TBOperationsTB", "ClearButton"}, {"TBOperationsTB", "CopyButton"},
-    {"TBOperationsTB", "CutButton"}, {"TBOperationsTB", "PrintButton"}, {"TBOperationsTB", "FullScreen"},
-    {"TextEditTB", "Find"},          {"menu", "EditFind"},
+    {"LoadSaveTB", "Save"},
+    {"TBOperationsTB", "ClearButton"},
+    {"TBOperationsTB", "CopyButton"},
+    {"TBOperationsTB", "CutButton"},
+    {"TBOperationsTB", "PrintButton"},
+    {"TBOperationsTB", "FullScreen"},
+    {"TextEditTB", "Find"},
+    {"menu", "EditFind"},
 };
 
 // A way text reaches the board (or leaves it), acting on the window as a user does.
@@ -118,12 +123,17 @@ void TestTextBoardEditing::counters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("chars");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("999") << QString(999, QLatin1Char('a')) << "999" << "2%";
-    QTest::newRow("1,000") << QString(1000, QLatin1Char('a')) << "1,000" << "2%";
+    QTest::newRow("999") << QString(999, QLatin1Char('a')) << "999"
+                         << "2%";
+    QTest::newRow("1,000") << QString(1000, QLatin1Char('a')) << "1,000"
+                           << "2%";
     // A line break counts two characters, as in the box's own counting.
-    QTest::newRow("1,000 with breaks") << QStringLiteral("ab\r\n").repeated(250) << "1,000" << "2%";
-    QTest::newRow("full") << QString(kLimit, QLatin1Char('a')) << "61,440" << "100%";
-    QTest::newRow("full with breaks") << QStringLiteral("abc\r\n").repeated(kLimit / 5) << "61,440" << "100%";
+    QTest::newRow("1,000 with breaks") << QStringLiteral("ab\r\n").repeated(250) << "1,000"
+                                       << "2%";
+    QTest::newRow("full") << QString(kLimit, QLatin1Char('a')) << "61,440"
+                          << "100%";
+    QTest::newRow("full with breaks") << QStringLiteral("abc\r\n").repeated(kLimit / 5) << "61,440"
+                                      << "100%";
 }
 
 void TestTextBoardEditing::counters()
@@ -297,7 +307,7 @@ void TestTextBoardEditing::pasteWithEmptyClipboardKeepsSelection()
     m_f->clipboard.setText(QStringLiteral("x"));
     select(0, 4);
     m_f->window().runCommand(QStringLiteral("EditCopy")); // the Paste button is now enabled
-    m_f->clipboard.clear();                                  // another program empties the clipboard
+    m_f->clipboard.clear();                               // another program empties the clipboard
     QVERIFY(c().TextEditTB->isButtonEnabled(QStringLiteral("Paste")));
     m_f->window().runCommand(QStringLiteral("EditPaste"));
     QCOMPARE(board()->Text(), QStringLiteral("keep this"));
@@ -358,8 +368,10 @@ void TestTextBoardEditing::cutAndCopy_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("left");
-    QTest::newRow("Cut") << "EditCut" << "one three";
-    QTest::newRow("Copy") << "EditCopy" << "one two\r\nthree";
+    QTest::newRow("Cut") << "EditCut"
+                         << "one three";
+    QTest::newRow("Copy") << "EditCopy"
+                          << "one two\r\nthree";
 }
 
 void TestTextBoardEditing::cutAndCopy()
@@ -445,7 +457,7 @@ void TestTextBoardEditing::emptyingTheBoardDisablesTextCommands()
 
 void TestTextBoardEditing::editCommandsFollowTheText_data()
 {
-    QTest::addColumn<QString>("before");  // typed first, the commands then refreshed by its key up
+    QTest::addColumn<QString>("before"); // typed first, the commands then refreshed by its key up
     QTest::addColumn<Change>("change");
     const auto fontMapCell = [](MainWindowFixture &f, int index) {
         FontMapGrid *grid = f.controls().FMapContainer;

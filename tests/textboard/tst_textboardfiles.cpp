@@ -1,7 +1,7 @@
 // TextBoard files on the real main window: TXT and QUF loads with their checks and messages,
 // saving by the chosen name, and saves that fail without touching the old file.
-#include "support/MainWindowFixture.h"
 #include "fontmap/FontChoice.h"
+#include "support/MainWindowFixture.h"
 #include "support/MessageDriver.h"
 #include "support/NamedPipe.h"
 #include "support/NativeFiles.h"
@@ -259,8 +259,11 @@ void TestTextBoardFiles::qufRoundTripEveryFormat()
         QSKIP("needs a second installed font");
     const QString start = c().FontNameCombo->currentText();
 
-    BoardFormat written{font, size, {styles & 1 ? 1 : 0, styles & 2 ? 1 : 0, styles & 4 ? 1 : 0, styles & 8 ? 1 : 0},
-                        colorIndex, alignment};
+    BoardFormat written{font,
+                        size,
+                        {styles & 1 ? 1 : 0, styles & 2 ? 1 : 0, styles & 4 ? 1 : 0, styles & 8 ? 1 : 0},
+                        colorIndex,
+                        alignment};
     const QString text = QStringLiteral("First line \u00e9\u00c6\r\n\r\nThird line");
     board()->setText(text);
     setFormat(written);
@@ -425,12 +428,17 @@ void TestTextBoardFiles::extensionDispatch_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind"); // the kind of content written: "txt" or "quf"
     QTest::addColumn<bool>("loads");
-    QTest::newRow("lower-case txt") << "notes.txt" << "txt" << true;
-    QTest::newRow("Quf") << "styled.Quf" << "quf" << true;
+    QTest::newRow("lower-case txt") << "notes.txt"
+                                    << "txt" << true;
+    QTest::newRow("Quf") << "styled.Quf"
+                         << "quf" << true;
     // The ending decides, not the content.
-    QTest::newRow("rich text named txt") << "rich.TXT" << "quf" << true;
-    QTest::newRow("doc") << "letter.doc" << "txt" << false;
-    QTest::newRow("no extension") << "README" << "txt" << false;
+    QTest::newRow("rich text named txt") << "rich.TXT"
+                                         << "quf" << true;
+    QTest::newRow("doc") << "letter.doc"
+                         << "txt" << false;
+    QTest::newRow("no extension") << "README"
+                                  << "txt" << false;
 }
 
 void TestTextBoardFiles::extensionDispatch()
@@ -445,7 +453,7 @@ void TestTextBoardFiles::extensionDispatch()
     twin.setSelFontSize(12);
     twin.setSelColor(QBColor(0));
     QVERIFY(RichTextFile(twin).SaveFile(path(name), kind == QLatin1String("quf") ? RichTextFile::Kind::Rtf
-                                                                     : RichTextFile::Kind::PlainText));
+                                                                                 : RichTextFile::Kind::PlainText));
     board()->setText(QStringLiteral("old"));
     doc().setModified(false);
 
@@ -472,18 +480,26 @@ void TestTextBoardFiles::extensionDispatch()
 
 void TestTextBoardFiles::refusedFileLeavesBoardEmpty_data()
 {
-    QTest::addColumn<QString>("source");   // a data file, or one of the kinds below
+    QTest::addColumn<QString>("source"); // a data file, or one of the kinds below
     QTest::addColumn<QString>("name");
-    QTest::newRow("two font sizes") << "twosizes.quf" << "refused.quf";
-    QTest::newRow("not RTF at all") << "garbage" << "refused.quf";
-    QTest::newRow("file gone") << "missing" << "refused.quf";
+    QTest::newRow("two font sizes") << "twosizes.quf"
+                                    << "refused.quf";
+    QTest::newRow("not RTF at all") << "garbage"
+                                    << "refused.quf";
+    QTest::newRow("file gone") << "missing"
+                               << "refused.quf";
     // A FIFO would hold the program until something wrote into it, and a device may never
     // end: neither is waited on.
-    QTest::newRow("FIFO named x.txt") << "fifo" << "x.txt";
-    QTest::newRow("FIFO named x.quf") << "fifo" << "x.quf";
-    QTest::newRow("link to a FIFO") << "link" << "link.txt";
-    QTest::newRow("device") << "device" << "zero.txt";
-    QTest::newRow("folder") << "folder" << "notes.txt";
+    QTest::newRow("FIFO named x.txt") << "fifo"
+                                      << "x.txt";
+    QTest::newRow("FIFO named x.quf") << "fifo"
+                                      << "x.quf";
+    QTest::newRow("link to a FIFO") << "link"
+                                    << "link.txt";
+    QTest::newRow("device") << "device"
+                            << "zero.txt";
+    QTest::newRow("folder") << "folder"
+                            << "notes.txt";
 }
 
 void TestTextBoardFiles::refusedFileLeavesBoardEmpty()
@@ -526,10 +542,10 @@ void TestTextBoardFiles::refusedFileLeavesBoardEmpty()
 
 void TestTextBoardFiles::formatCorrections_data()
 {
-    QTest::addColumn<QString>("source");   // a data file, or "7.6" for a file written in 7.6 points
+    QTest::addColumn<QString>("source"); // a data file, or "7.6" for a file written in 7.6 points
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("colorIndex");
-    QTest::addColumn<QString>("message");  // empty: none
+    QTest::addColumn<QString>("message"); // empty: none
     QTest::newRow("7.6 points rounds to 8") << "7.6" << 8 << 1 << QString();
     QTest::newRow("48 points") << "size48.quf" << 36 << 0
                                << "\r\rFont size of the file you are trying to load\r"
@@ -592,8 +608,9 @@ void TestTextBoardFiles::mixedStyleLoadsTextWithMessage()
     if (c().FontNameCombo->findText(QStringLiteral("DejaVu Sans")) < 0)
         QSKIP("needs DejaVu Sans");
     const QString file = path(QStringLiteral("mixed.quf"));
-    writeAll(file, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl ;\\red255\\green0\\blue0;}"
-                   "\\pard\\f0\\fs24\\cf1 Half \\b bold\\b0  text\\par}");
+    writeAll(file,
+             "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+             "\\pard\\f0\\fs24\\cf1 Half \\b bold\\b0  text\\par}");
     format().SetTBForeColor(QBColor(4));
     MessageDriver driver;
     driver.ok();
@@ -635,8 +652,9 @@ void TestTextBoardFiles::qufKeepsWhatShows()
     if (c().FontNameCombo->findText(QStringLiteral("DejaVu Sans")) < 0)
         QSKIP("needs DejaVu Sans");
     const QString file = path(QStringLiteral("invisible.quf"));
-    writeAll(file, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl ;\\red0\\green0\\blue0;}"
-                   "\\pard\\f0\\fs24\\cf1 Qu\\u0?or\\'00vi\\'01l\\u55357?o\\u65535?k\\u-1?\\par}");
+    writeAll(file,
+             "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl ;\\red0\\green0\\blue0;}"
+             "\\pard\\f0\\fs24\\cf1 Qu\\u0?or\\'00vi\\'01l\\u55357?o\\u65535?k\\u-1?\\par}");
     MessageDriver driver;
     load(file);
     QCOMPARE(driver.count(), 0);
@@ -808,9 +826,10 @@ void TestTextBoardFiles::changedTextAsksBeforeLoading()
     }
     QCOMPARE(driver.count(), 2);
     COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil File Load Error"),
-                    QStringLiteral("\r") + file + QStringLiteral("\r\rText from this file was loaded\r"
-                                                              "but has since been changed.\r\r"
-                                                              "Do you want to reload the file?\r\r"));
+                    QStringLiteral("\r") + file
+                        + QStringLiteral("\r\rText from this file was loaded\r"
+                                         "but has since been changed.\r\r"
+                                         "Do you want to reload the file?\r\r"));
     QCOMPARE(driver.last().focused, QStringLiteral("Button2"));
     QCOMPARE(board()->Text(), reload ? QStringLiteral("original") : QStringLiteral("original plus"));
     QCOMPARE(doc().TBChanged(), !reload);
@@ -897,9 +916,12 @@ void TestTextBoardFiles::failedSaveChangesNothing_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason"); // what the message says went wrong
     // Root may write anywhere, so the failures are ones that hold for root too.
-    QTest::newRow("folder is a regular file") << "plain-file/inside.txt" << "Not a directory";
-    QTest::newRow("target is a folder") << "a-folder.quf" << "Is a directory";
-    QTest::newRow("target is a named pipe") << "a-pipe.TXT" << "Not a regular file";
+    QTest::newRow("folder is a regular file") << "plain-file/inside.txt"
+                                              << "Not a directory";
+    QTest::newRow("target is a folder") << "a-folder.quf"
+                                        << "Is a directory";
+    QTest::newRow("target is a named pipe") << "a-pipe.TXT"
+                                            << "Not a regular file";
     QString deep = QStringLiteral("plain-file");
     for (int i = 0; i < 12; ++i)
         deep += QLatin1Char('/') + QString(200, QLatin1Char('a' + i));
@@ -940,7 +962,9 @@ void TestTextBoardFiles::failedSaveChangesNothing()
     QCOMPARE(caption(), title);
     QCOMPARE(readAll(path(QStringLiteral("plain-file"))), QByteArray("I am a file"));
     QVERIFY(QFileInfo(path(QStringLiteral("a-folder.quf"))).isDir());
-    struct stat pipe {};
+    struct stat pipe
+    {
+    };
     QVERIFY(::lstat(QFile::encodeName(path(QStringLiteral("a-pipe.TXT"))).constData(), &pipe) == 0);
     QVERIFY(S_ISFIFO(pipe.st_mode));
     QCOMPARE(c().menu->item(QStringLiteral("FileMRU(1)"))->text(), QStringLiteral("&1 loaded.txt"));

@@ -1,5 +1,5 @@
-#include "support/MainWindowFixture.h"
 #include "fontmap/FontChoice.h"
+#include "support/MainWindowFixture.h"
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 

@@ -4,29 +4,29 @@
 #include "support/NativeFiles.h"
 #include "support/TestMain.h"
 
-#include "rules/app/Toggles.h"
 #include "fontmap/FontListSelection.h"
-#include "rules/fonts/FontMapColors.h"
-#include "rules/fonts/FontSizeRules.h"
 #include "platform/CommonDialog.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeClipboard.h"
 #include "platform/fakes/FakeCodePage.h"
 #include "platform/fakes/FakeCommonDialog.h"
 #include "platform/fakes/FakeFontCatalog.h"
+#include "rules/app/Toggles.h"
+#include "rules/fonts/FontMapColors.h"
+#include "rules/fonts/FontSizeRules.h"
+#include "rules/textboard/TextBoardCounters.h"
+#include "rules/textboard/TextBoardFont.h"
+#include "rules/textboard/TextBoardState.h"
 #include "textboard/FindCommands.h"
 #include "textboard/RichTextBox.h"
+#include "textboard/RichTextFile.h"
 #include "textboard/TextBoardControls.h"
 #include "textboard/TextBoardDocument.h"
 #include "textboard/TextBoardEdit.h"
 #include "textboard/TextBoardEditing.h"
-#include "textboard/RichTextFile.h"
 #include "textboard/TextBoardFiles.h"
 #include "textboard/TextBoardFormat.h"
 #include "textboard/WholeTextTools.h"
-#include "rules/textboard/TextBoardCounters.h"
-#include "rules/textboard/TextBoardFont.h"
-#include "rules/textboard/TextBoardState.h"
 #include "widgets/ActionCollection.h"
 #include "widgets/CoolBar.h"
 #include "widgets/MessageBoxService.h"
@@ -120,8 +120,10 @@ struct FormatBars : TextBoardBars
         CoolBarTB = &coolBar;
         FontFormatTB = &format;
         TextAlignTB = &align;
-        for (const auto &[key, command] : {std::pair{"Bold", "FFontBold"}, {"Italic", "FFontItalic"},
-                                           {"Underline", "FFontUnderline"}, {"Strikethrough", "FFontStrikethrough"},
+        for (const auto &[key, command] : {std::pair{"Bold", "FFontBold"},
+                                           {"Italic", "FFontItalic"},
+                                           {"Underline", "FFontUnderline"},
+                                           {"Strikethrough", "FFontStrikethrough"},
                                            {"Color", "FFontColor"}})
             format.addCommand(QString::fromLatin1(key), a.action(QString::fromLatin1(command)), QString());
         for (const auto &[key, command] :
@@ -172,8 +174,8 @@ struct FormatPart
         font.setSize(size);
         format.ApplyTBFont();
         s.services.messages = &b.messages;
-        for (Toggles::Option option : {Toggles::CopyConfirmation, Toggles::OverwriteWarning,
-                                       Toggles::LoadTxtWithDefaults})
+        for (Toggles::Option option :
+             {Toggles::CopyConfirmation, Toggles::OverwriteWarning, Toggles::LoadTxtWithDefaults})
             toggles.set(option, false);
     }
 
@@ -222,8 +224,8 @@ private:
 struct FilesPart : FormatPart
 {
     FakeFontList fontList{{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}};
-    TextBoardFiles files{b.document, b.view,     b.state,  b.commands, s.services, s.cmnDlg,
-                         format,     font,       fontList, toggles};
+    TextBoardFiles files{b.document, b.view, b.state, b.commands, s.services,
+                         s.cmnDlg,   format, font,    fontList,   toggles};
 };
 
 } // namespace
@@ -259,8 +261,8 @@ void TestTextBoardParts::editingFollowsTheDocument()
     b.document.setText(QStringLiteral("one\r\ntwo"));
     QCOMPARE(controls.NoOfChars->text(), formatCharCount(8));
     QCOMPARE(controls.PercFilled->text(), formatPercentFilled(8, kLimit));
-    for (const char *command : {"EditFind", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint", "ToolsFS",
-                                "EditSelectAll"})
+    for (const char *command :
+         {"EditFind", "FileSave", "ToolsClear", "ToolsCopy", "ToolsCut", "ToolsPrint", "ToolsFS", "EditSelectAll"})
         QVERIFY2(b.commands.isEnabled(QString::fromLatin1(command)), command);
     QVERIFY(!controls.bar.isButtonEnabled(QStringLiteral("Cut")));
     QCOMPARE(emptied.count(), 0);

@@ -1,8 +1,8 @@
 // The Tools menu's whole-text commands on the real main window: copy and cut to the
 // clipboard in both formats with their confirmations, unload with its warnings and the
 // defaults restore, and printing to a PDF file.
-#include "support/MainWindowFixture.h"
 #include "fontmap/FontChoice.h"
+#include "support/MainWindowFixture.h"
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
 
@@ -187,9 +187,10 @@ void TestWholeText::unloadWarnings()
                                                        "changes by unloading the TextBoard now.")
                                       : QStringLiteral("You have text on the TextBoard.\rYou will lose this text by "
                                                        "unloading the TextBoard now.");
-        QCOMPARE(driver.last().text, QStringLiteral("\r\r") + first
-                                         + QStringLiteral("\r\rContinue Unloading?\r\u2022 Press Yes to continue "
-                                                          "unloading TextBoard.\r\u2022 Press No to cancel operation."));
+        QCOMPARE(driver.last().text,
+                 QStringLiteral("\r\r") + first
+                     + QStringLiteral("\r\rContinue Unloading?\r\u2022 Press Yes to continue "
+                                      "unloading TextBoard.\r\u2022 Press No to cancel operation."));
     }
     if (!answer) {
         QCOMPARE(board()->Text(), kText);

@@ -31,8 +31,9 @@ private:
 QByteArray TestWholeTextX11::xclip(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xclip"), QStringList{QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                       QStringLiteral("clipboard")} + arguments);
+    process.start(QStringLiteral("xclip"),
+                  QStringList{QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}
+                      + arguments);
     if (!process.waitForStarted(5000))
         return {};
     QDeadlineTimer deadline(20000);

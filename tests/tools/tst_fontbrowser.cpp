@@ -4,10 +4,10 @@
 
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsLayout.h"
+#include "rules/tools/SampleSheet.h"
 #include "tools/FlatScrollBar.h"
 #include "tools/FontBrowser.h"
 #include "tools/SampleSheetView.h"
-#include "rules/tools/SampleSheet.h"
 #include "widgets/FontNameBox.h"
 
 #include <QLabel>

@@ -142,7 +142,7 @@ void TestKeyboard::opensUnshiftedOnTheTextBoardFont()
     QCOMPARE(kb.windowTitle(), QStringLiteral("Keyboard Layout Viewer"));
     QCOMPARE(child<QComboBox>(kb, "cmbFontName")->currentText(), kSerif);
     QCOMPARE(child<QComboBox>(kb, "cmbFontName")->count(), f.fontList().size());
-    QCOMPARE(child<QSlider>(kb, "sldFontSize")->value(), 14);   // 14.5 to the even neighbour
+    QCOMPARE(child<QSlider>(kb, "sldFontSize")->value(), 14); // 14.5 to the even neighbour
     QCOMPARE(child<QLabel>(kb, "lblFontSizeNumber")->text(), QStringLiteral("14"));
     QVERIFY(!child<QPushButton>(kb, "cmdSetFont")->isEnabled());
     QVERIFY(!kb.keyboardPicture()->isShifted());
@@ -389,8 +389,8 @@ void TestKeyboard::everyKeyShowsItsWholeCharacter_data()
     for (const char *family : {"DejaVu Sans", "Liberation Sans"}) {
         for (int points : {8, 24, 36}) {
             for (bool shifted : {false, true})
-                QTest::addRow("%s %d%s", family, points, shifted ? ", shifted" : "") << QString::fromLatin1(family)
-                                                                                     << points << shifted;
+                QTest::addRow("%s %d%s", family, points, shifted ? ", shifted" : "")
+                    << QString::fromLatin1(family) << points << shifted;
         }
     }
 }

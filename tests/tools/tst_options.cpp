@@ -50,8 +50,7 @@ QMap<QString, std::optional<RegData>> storeValues(Registry &store)
 }
 
 // The names whose values differ between two readings.
-QStringList differences(const QMap<QString, std::optional<RegData>> &a,
-                        const QMap<QString, std::optional<RegData>> &b)
+QStringList differences(const QMap<QString, std::optional<RegData>> &a, const QMap<QString, std::optional<RegData>> &b)
 {
     QStringList names;
     for (auto it = a.begin(); it != a.end(); ++it) {
@@ -286,10 +285,8 @@ void TestOptions::setWritesEveryValue()
     const QString app = globals().gAppName;
     QCOMPARE(driver.count(), 1);
     COMPARE_MESSAGE(driver.last(), app + QStringLiteral(" Default Settings Changed"),
-                    cr + cr + cr + QStringLiteral("Changes made in ") + app
-                        + QStringLiteral(" default settings") + cr
-                        + QStringLiteral("will take effect the next time ") + app
-                        + QStringLiteral(" starts."));
+                    cr + cr + cr + QStringLiteral("Changes made in ") + app + QStringLiteral(" default settings") + cr
+                        + QStringLiteral("will take effect the next time ") + app + QStringLiteral(" starts."));
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(!d->isVisible());
 
@@ -830,7 +827,8 @@ void TestOptions::startupMapBrowse()
         QCOMPARE(browse(first).InitDir, QStringLiteral("/home/ann/Maps/"));
         QCOMPARE(driver.count(), 1);
         COMPARE_MESSAGE(driver.last(), globals().gAppName + QStringLiteral(" Custom Map Selection Error"),
-                        cr + cr + cr + QStringLiteral("Accents.QCM") + cr + cr + QStringLiteral("This Custom Map is already specified."));
+                        cr + cr + cr + QStringLiteral("Accents.QCM") + cr + cr
+                            + QStringLiteral("This Custom Map is already specified."));
     }
     {
         MessageDriver driver;

@@ -109,8 +109,8 @@ void TestOptionsCustomColors::editsSeenByTheOtherPalette()
     QVERIFY(f.start());
     Quorvil &window = f.window();
     const auto openOptions = [&] {
-        auto d = std::make_unique<OptionsDialog>(window.services(), window.customColors(), window.fontMapColors(),
-                                                 &window);
+        auto d =
+            std::make_unique<OptionsDialog>(window.services(), window.customColors(), window.fontMapColors(), &window);
         d->show();
         return d;
     };

@@ -4,8 +4,8 @@
 #include "support/WhenModal.h"
 
 #include "fontmap/FontMapGrid.h"
-#include "textboard/TextBoardEdit.h"
 #include "rules/textboard/TextBoardFont.h"
+#include "textboard/TextBoardEdit.h"
 #include "tools/FontBrowser.h"
 #include "tools/Keyboard.h"
 #include "widgets/ActionCollection.h"

@@ -24,8 +24,8 @@ void TestDesignFonts::sameFamilyAsQtFinds_data()
     QTest::newRow("the forms' font") << QStringLiteral("MS Sans Serif") << DesignFonts::form();
     QTest::newRow("Verdana") << QStringLiteral("Verdana") << DesignFonts::verdana(8);
     QTest::newRow("Verdana, the font name at its largest") << QStringLiteral("Verdana") << DesignFonts::verdana(25);
-    QTest::newRow("an installed family is itself") << QStringLiteral("DejaVu Serif")
-                                                   << QFont(substituteFamily(QStringLiteral("DejaVu Serif")), 8);
+    QTest::newRow("an installed family is itself")
+        << QStringLiteral("DejaVu Serif") << QFont(substituteFamily(QStringLiteral("DejaVu Serif")), 8);
 }
 
 void TestDesignFonts::sameFamilyAsQtFinds()

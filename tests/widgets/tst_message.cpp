@@ -1,6 +1,6 @@
+#include "rules/fonts/FontMapColors.h"
 #include "support/MessageDriver.h"
 #include "support/TestMain.h"
-#include "rules/fonts/FontMapColors.h"
 
 #include "core/GlobalDeclarations.h"
 #include "widgets/Message.h"
@@ -83,7 +83,8 @@ void TestMessage::buttonSets()
 
     MessageDriver driver;
     driver.ok();
-    QrvlMsg(QStringLiteral("\r\r\rLine one\rLine two"), buttons, QStringLiteral("Quorvil Test"), showBox, focus, m_messages, nullptr);
+    QrvlMsg(QStringLiteral("\r\r\rLine one\rLine two"), buttons, QStringLiteral("Quorvil Test"), showBox, focus,
+            m_messages, nullptr);
     QCOMPARE(driver.count(), 1);
     COMPARE_MESSAGE(driver.last(), QStringLiteral("Quorvil Test"), QStringLiteral("\r\r\rLine one\rLine two"));
     QCOMPARE(driver.last().buttons, captions);

@@ -171,9 +171,8 @@ void TestPictures::withoutADesktopThemeThePicturesAreOurs()
 void TestPictures::moreButtonsIsDrawn()
 {
     ProgramStyle style;
-    for (const auto &[pixmap, orientation] :
-         {std::pair{QStyle::SP_ToolBarHorizontalExtensionButton, Qt::Horizontal},
-          {QStyle::SP_ToolBarVerticalExtensionButton, Qt::Vertical}}) {
+    for (const auto &[pixmap, orientation] : {std::pair{QStyle::SP_ToolBarHorizontalExtensionButton, Qt::Horizontal},
+                                              {QStyle::SP_ToolBarVerticalExtensionButton, Qt::Vertical}}) {
         const QIcon icon = style.standardIcon(pixmap);
         QVERIFY(paintsSomething(rendered(icon, 16, 1)));
         QCOMPARE(rendered(icon, 16, 2), rendered(Pictures::moreButtons(orientation), 32, 1));

@@ -9,8 +9,7 @@ class FakeDisplay final : public DisplayService
     Q_DISABLE_COPY_MOVE(FakeDisplay)
 
 public:
-    explicit FakeDisplay(int width = 1024, int height = 768, double twipsPerPixel = 15,
-                         QObject *parent = nullptr);
+    explicit FakeDisplay(int width = 1024, int height = 768, double twipsPerPixel = 15, QObject *parent = nullptr);
 
     int screenWidth() const override { return m_width; }
     double twipsPerPixelX() const override { return m_twips; }

@@ -20,10 +20,10 @@ public:
         // The family's faces; none declared means one regular face. A face's file may be a real
         // one, so that font() draws it.
         QList<FontFace> faces;
-        bool symbol = false;          // the records report CharSet 2
+        bool symbol = false; // the records report CharSet 2
         bool fixedPitch = false;
-        QString missingGlyphs;        // characters hasGlyph() denies; every other one is present
-        bool damaged = false;         // isDamaged() finds it so
+        QString missingGlyphs; // characters hasGlyph() denies; every other one is present
+        bool damaged = false;  // isDamaged() finds it so
     };
 
     FakeFontCatalog() = default;

@@ -12,8 +12,8 @@ class FakeMessages final : public Messages
 public:
     struct Answer
     {
-        bool result = false;       // Ok or Yes
-        bool dontDisplay = false;  // "Do not display again" ticked
+        bool result = false;      // Ok or Yes
+        bool dontDisplay = false; // "Do not display again" ticked
     };
 
     void show(const MessageRequest &request, QWidget *window) override;

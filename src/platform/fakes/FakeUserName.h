@@ -5,7 +5,10 @@
 class FakeUserName final : public UserName
 {
 public:
-    explicit FakeUserName(QString name = QStringLiteral("ann")) : m_name(std::move(name)) {}
+    explicit FakeUserName(QString name = QStringLiteral("ann"))
+        : m_name(std::move(name))
+    {
+    }
     QString loginName() override { return m_name; }
 
 private:

@@ -21,10 +21,7 @@ public:
     {
         return m_tree.setValue(keyPath, name, data);
     }
-    bool deleteValue(const QString &keyPath, const QString &name) override
-    {
-        return m_tree.deleteValue(keyPath, name);
-    }
+    bool deleteValue(const QString &keyPath, const QString &name) override { return m_tree.deleteValue(keyPath, name); }
     bool createKey(const QString &keyPath) override { return m_tree.createKey(keyPath); }
     bool deleteKey(const QString &keyPath) override { return m_tree.deleteKey(keyPath); }
     bool write(const QList<RegWrite> &batch) override { return m_tree.write(batch) == batch.size(); }

@@ -25,13 +25,29 @@ struct QtOption
     bool takesValue; // the argument after it
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowtitle", true},   {"qwindowicon", true},   {"session", true},
-    {"style", true},       {"stylesheet", true},         {"qmljsdebugger", true}, {"reverse", false},
-    {"widgetcount", false}, {"testability", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
     // X11's
-    {"display", true},     {"geometry", true},           {"title", true},         {"icon", true},
-    {"name", true},        {"visual", true},             {"nograb", false},       {"dograb", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
 };
 // The ones that also take their value after '=', in the same argument.
 constexpr const char *kQtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
@@ -112,16 +128,14 @@ CommandLine readCommandLine(const QStringList &arguments)
 CommandLineReply commandLineReply(const CommandLine &line)
 {
     switch (line.request) {
-    case CommandLine::Request::Help:
-        return {usage()};
+    case CommandLine::Request::Help: return {usage()};
     case CommandLine::Request::Version:
         return {ProductInfo::appName() + QLatin1Char(' ') + ProductInfo::version() + QStringLiteral(QUORVIL_STAGE)
                 + QLatin1Char('\n')};
     case CommandLine::Request::UnknownOption:
         return {QStringLiteral("quorvil: unknown option '") + line.unknownOption + QStringLiteral("'\n") + usage(),
                 true, 2};
-    case CommandLine::Request::Start:
-        break;
+    case CommandLine::Request::Start: break;
     }
     return {};
 }

@@ -55,7 +55,7 @@ struct Widths
 {
     double coolBarCM = 0;
     double splitBar = 0;
-    double textBoard = 0;  // the TextBoard's CoolBar takes the same width
+    double textBoard = 0; // the TextBoard's CoolBar takes the same width
     double statBarLeft = 0;
 };
 Widths relaidWidths(double formWidth, double margin, double viewsWidth, double fontMapWidth, double statBarWidth,

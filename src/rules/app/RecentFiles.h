@@ -88,7 +88,7 @@ bool pushRecentFile(RecentFileList<Max> &list, const QString &path)
 // order; then this list's other entries; each path once, up to Max.
 template<int Max>
 std::array<QString, std::size_t(Max)> mergedRecentPaths(const RecentFileList<Max> &mine,
-                                                         const std::array<QString, std::size_t(Max)> &stored)
+                                                        const std::array<QString, std::size_t(Max)> &stored)
 {
     std::array<QString, std::size_t(Max)> merged;
     int filled = 0;

@@ -103,8 +103,8 @@ bool readLast(SettingsAccess &access, Settings &settings)
     for (const char *name : {"Zoom", "Code", "KeyStroke"})
         access.readInto(settings, s("Views"), s(name));
     const QString options = s("Options");
-    for (const char *name : {"TXTLoadSet", "QUFUnLoadSet", "CopyDialog", "ExitWarning", "OverwriteWarning",
-                             "ColorScheme", "ToolTips"})
+    for (const char *name :
+         {"TXTLoadSet", "QUFUnLoadSet", "CopyDialog", "ExitWarning", "OverwriteWarning", "ColorScheme", "ToolTips"})
         access.readInto(settings, options, s(name));
     access.readInto(settings, s("Views"), s("ZoomSize"));
     access.readInto(settings, options, s("VCPosition"));

@@ -11,13 +11,13 @@ class Toggles final : public QObject
 
 public:
     enum Option {
-        LoadTxtWithDefaults,   // OptLoadTD
-        RestoreAfterUnload,    // OptUnloadTD
-        CopyConfirmation,      // DisplayCD
-        OverwriteWarning,      // DisplayOW
-        ExitWarning,           // DisplayEW
-        ColorScheme,           // DisplayCS
-        ToolTips,              // DisplayTT
+        LoadTxtWithDefaults, // OptLoadTD
+        RestoreAfterUnload,  // OptUnloadTD
+        CopyConfirmation,    // DisplayCD
+        OverwriteWarning,    // DisplayOW
+        ExitWarning,         // DisplayEW
+        ColorScheme,         // DisplayCS
+        ToolTips,            // DisplayTT
     };
     static constexpr int kCount = 7;
 

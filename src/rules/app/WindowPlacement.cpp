@@ -23,7 +23,7 @@ QRectF fitOnScreen(const QRectF &wanted, const QRectF &area, const QSizeF &minim
     const double width = fitLength(wanted.width(), area.width(), minimum.width());
     const double height = fitLength(wanted.height(), area.height(), minimum.height());
     const bool inside = wanted.left() >= area.left() && wanted.left() + width <= area.right()
-                     && wanted.top() >= area.top() && wanted.top() + height <= area.bottom();
+                        && wanted.top() >= area.top() && wanted.top() + height <= area.bottom();
     if (inside)
         return {wanted.left(), wanted.top(), width, height};
     return {centredStart(area.left(), area.width(), width), centredStart(area.top(), area.height(), height), width,

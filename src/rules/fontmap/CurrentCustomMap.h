@@ -11,7 +11,10 @@ class CurrentCustomMap final : public QObject
     Q_DISABLE_COPY_MOVE(CurrentCustomMap)
 
 public:
-    explicit CurrentCustomMap(QObject *parent = nullptr) : QObject(parent) {}
+    explicit CurrentCustomMap(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     bool isLoaded() const { return !m_name.isEmpty(); }
     // The full path, as the map was loaded.

@@ -13,7 +13,10 @@ class FontMapState final : public QObject
     Q_DISABLE_COPY_MOVE(FontMapState)
 
 public:
-    explicit FontMapState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit FontMapState(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     // The face last chosen (or read from the settings), installed or not.
     const QString &TBFontName() const { return m_fontName; }

@@ -15,7 +15,10 @@ public:
     static constexpr int kMinZoomSize = 8;
     static constexpr int kMaxZoomSize = 72;
 
-    explicit ViewSettings(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ViewSettings(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     bool isShown(View view) const { return m_shown[view]; }
     void setShown(View view, bool shown);

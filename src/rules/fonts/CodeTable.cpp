@@ -32,8 +32,7 @@ void CodeTable::clear()
 
 CodeTable::Row CodeTable::rowOf(int code, const QString &keyStroke)
 {
-    return {QString::number(code), QString::number(code, 16).toUpper(), QString::number(code, 8), Bin(code),
-            keyStroke};
+    return {QString::number(code), QString::number(code, 16).toUpper(), QString::number(code, 8), Bin(code), keyStroke};
 }
 
 void CodeTable::fillCustomMap(const CustomMapCells &cells)
@@ -44,9 +43,8 @@ void CodeTable::fillCustomMap(const CustomMapCells &cells)
         const int code = cells[i];
         if (code == 0)
             continue;
-        const QString keyStroke = code == 127 || code == 128
-                                      ? QStringLiteral("Ctrl+") + QString::number(ctrl++)
-                                      : standardKeyStroke(code);
+        const QString keyStroke =
+            code == 127 || code == 128 ? QStringLiteral("Ctrl+") + QString::number(ctrl++) : standardKeyStroke(code);
         fillRow(i, code, keyStroke);
     }
 }

@@ -54,9 +54,8 @@ qsizetype nearestFace(const QList<FontFace> &faces, const FaceWish &wish)
         return std::make_tuple(f.isSlanted() != slanted, f.slant != wish.slant, std::abs(f.weight - wish.weight),
                                std::abs(f.width - wish.width), f.file, f.index);
     };
-    const auto nearest = std::min_element(faces.begin(), faces.end(), [&](const FontFace &a, const FontFace &b) {
-        return distance(a) < distance(b);
-    });
+    const auto nearest = std::min_element(
+        faces.begin(), faces.end(), [&](const FontFace &a, const FontFace &b) { return distance(a) < distance(b); });
     return nearest == faces.end() ? -1 : nearest - faces.begin();
 }
 

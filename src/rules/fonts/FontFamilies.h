@@ -15,11 +15,11 @@ enum class FaceSlant { Roman, Italic, Oblique };
 struct FontFace
 {
     QString file;
-    int index = 0;            // face index within the file (collections)
+    int index = 0; // face index within the file (collections)
     QString styleName;
-    int weight = 400;         // OpenType weight class (400 regular, 700 bold)
+    int weight = 400; // OpenType weight class (400 regular, 700 bold)
     FaceSlant slant = FaceSlant::Roman;
-    int width = 100;          // percent of the normal width
+    int width = 100; // percent of the normal width
     FontFormat format = FontFormat::TrueType;
 
     // Semibold and heavier count as bold, as Windows' weights do; Medium (500) does not.
@@ -76,8 +76,8 @@ struct FamilyStyles
 struct FontFamily
 {
     QString name;
-    QList<FontFace> faces;   // never empty
-    int resolvedIndex = 0;   // the face drawn with every style off
+    QList<FontFace> faces; // never empty
+    int resolvedIndex = 0; // the face drawn with every style off
 
     const FontFace &resolved() const { return faces.at(resolvedIndex); }
     const FontFace &nearest(const FaceWish &wish) const { return faces.at(nearestFace(faces, wish)); }

@@ -81,11 +81,11 @@ FontRecordPair recordsFromFace(const FaceTables &t, int emPixels)
     tm.tmItalic = t.italic ? kItalicOn : 0;
     const quint8 family = familyOf(t);
     tm.tmPitchAndFamily = family | (t.fixedPitch ? 0 : kTmpfFixedPitch)
-        | (t.format != FontFormat::Bitmap ? kTmpfVector : 0)
-        | (t.format == FontFormat::TrueType ? kTmpfTrueType : 0);
+                          | (t.format != FontFormat::Bitmap ? kTmpfVector : 0)
+                          | (t.format == FontFormat::TrueType ? kTmpfTrueType : 0);
     tm.tmCharSet = t.symbolCharmap ? kSymbolCharset : kAnsiCharset;
-    tm.ntmFlags = (t.italic ? kNtmItalic : 0) | (bold ? kNtmBold : 0)
-        | (!t.italic && !bold ? kNtmRegular : 0) | formatFlags(t.format);
+    tm.ntmFlags = (t.italic ? kNtmItalic : 0) | (bold ? kNtmBold : 0) | (!t.italic && !bold ? kNtmRegular : 0)
+                  | formatFlags(t.format);
     tm.ntmSizeEM = quint32(qMax(0, t.unitsPerEm));
     tm.ntmCellHeight = quint32(qMax(0, t.winAscent + t.winDescent));
     tm.ntmAvgWidth = quint32(qMax(0, t.avgCharWidth));

@@ -14,7 +14,7 @@ struct FaceTables
 {
     FontFormat format = FontFormat::TrueType;
     bool scalable = true;
-    bool symbolCharmap = false;   // the face has an MS Symbol (3,0) charmap
+    bool symbolCharmap = false; // the face has an MS Symbol (3,0) charmap
     int unitsPerEm = 1000;
 
     int winAscent = 0;
@@ -22,16 +22,16 @@ struct FaceTables
     int avgCharWidth = 0;
     int weightClass = 400;
     bool italic = false;
-    int firstChar = 0x20;         // characters as in OS/2 (U+F020 for code 0x20 of a symbol face)
+    int firstChar = 0x20; // characters as in OS/2 (U+F020 for code 0x20 of a symbol face)
     int lastChar = 0xFF;
-    int defaultChar = -1;         // -1: the table does not say
+    int defaultChar = -1; // -1: the table does not say
     int breakChar = -1;
     quint8 panoseFamily = 0;
     quint8 panoseSerifStyle = 0;
     quint8 panoseProportion = 0;
 
     int hheaAscender = 0;
-    int hheaDescender = 0;        // negative below the baseline, as stored
+    int hheaDescender = 0; // negative below the baseline, as stored
     int hheaLineGap = 0;
     int advanceWidthMax = 0;
 

@@ -35,14 +35,10 @@ int neighbour(int cell, Step step, Shape shape)
         return lastRowStart + col <= last ? lastRowStart + col : lastRowStart - columns + col;
     };
     switch (step) {
-    case Step::Home:
-        return 0;
-    case Step::End:
-        return last;
-    case Step::Left:
-        return c == 0 ? last : c - 1;
-    case Step::Right:
-        return c == last ? 0 : c + 1;
+    case Step::Home: return 0;
+    case Step::End: return last;
+    case Step::Left: return c == 0 ? last : c - 1;
+    case Step::Right: return c == last ? 0 : c + 1;
     case Step::Up:
         if (oneRow)
             return c;
@@ -55,10 +51,8 @@ int neighbour(int cell, Step step, Shape shape)
         if (c + columns <= last)
             return c + columns;
         return column == columns - 1 ? 0 : column + 1;
-    case Step::PageUp:
-        return column;
-    case Step::PageDown:
-        return bottomOf(column);
+    case Step::PageUp: return column;
+    case Step::PageDown: return bottomOf(column);
     }
     return c;
 }

@@ -11,7 +11,7 @@ namespace LabelRow {
 struct Pair
 {
     double captionWidth = 0;
-    double valueWidth = 0;  // the widest text the value shows
+    double valueWidth = 0; // the widest text the value shows
 };
 
 struct Place

@@ -17,7 +17,7 @@ QString withBoardBreaks(QString text)
 bool isBreakAt(const QString &text, qsizetype position)
 {
     return position >= 0 && position + 1 < text.size() && text.at(position) == QLatin1Char('\r')
-        && text.at(position + 1) == QLatin1Char('\n');
+           && text.at(position + 1) == QLatin1Char('\n');
 }
 
 namespace {

@@ -17,7 +17,10 @@ public:
     using Measure = std::function<qreal(QStringView)>;
 
     CharAdvances() = default;
-    explicit CharAdvances(Measure measure) : m_measure(std::move(measure)) {}
+    explicit CharAdvances(Measure measure)
+        : m_measure(std::move(measure))
+    {
+    }
 
     // The advance of the character that starts at `i`; the second half of a surrogate
     // pair has none, its first half carries the pair's.

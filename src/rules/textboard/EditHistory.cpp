@@ -21,7 +21,8 @@ bool EditHistory::mergeInto(TextEdit &last, const TextEdit &edit, Kind kind) con
         last.inserted += edit.inserted;
         return true;
     case Kind::DeletingBack:
-        if (!edit.inserted.isEmpty() || !last.inserted.isEmpty() || edit.position + edit.removed.size() != last.position)
+        if (!edit.inserted.isEmpty() || !last.inserted.isEmpty()
+            || edit.position + edit.removed.size() != last.position)
             return false;
         last.position = edit.position;
         last.removed.prepend(edit.removed);
@@ -31,8 +32,7 @@ bool EditHistory::mergeInto(TextEdit &last, const TextEdit &edit, Kind kind) con
             return false;
         last.removed += edit.removed;
         return true;
-    case Kind::Other:
-        break;
+    case Kind::Other: break;
     }
     return false;
 }

@@ -39,7 +39,7 @@ private:
     bool mergeInto(TextEdit &last, const TextEdit &edit, Kind kind) const;
 
     QList<TextEdit> m_steps;
-    qsizetype m_done = 0;  // steps [0, m_done) are done, the rest can be redone
+    qsizetype m_done = 0; // steps [0, m_done) are done, the rest can be redone
     Kind m_lastKind = Kind::Other;
-    bool m_open = false;   // the last step may still grow
+    bool m_open = false; // the last step may still grow
 };

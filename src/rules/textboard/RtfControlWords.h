@@ -7,10 +7,10 @@
 enum class RtfWord {
     Unknown,
     // Document and Unicode
-    DefaultFont,        // \deffN
-    UnicodeSkip,        // \ucN
-    Unicode,            // \uN
-    Binary,             // \binN: N raw bytes follow
+    DefaultFont, // \deffN
+    UnicodeSkip, // \ucN
+    Unicode,     // \uN
+    Binary,      // \binN: N raw bytes follow
     // Destinations
     FontTable,
     ColorTable,
@@ -26,24 +26,24 @@ enum class RtfWord {
     FontSize,
     Bold,
     Italic,
-    Underline,          // \ul and its dotted, double, wave ... kinds
+    Underline, // \ul and its dotted, double, wave ... kinds
     UnderlineNone,
-    Strike,             // \strike and \striked
+    Strike, // \strike and \striked
     Color,
     // Paragraph format
-    ParagraphDefault,   // \pard
-    AlignLeft,          // also \qj and \qd, which the TextBoard cannot show
+    ParagraphDefault, // \pard
+    AlignLeft,        // also \qj and \qd, which the TextBoard cannot show
     AlignRight,
     AlignCentre,
     // Text
-    ParagraphBreak,     // \par, also \line, \page, \sect and \row
-    Character,          // a word that stands for one character (\tab, \emdash, ...)
+    ParagraphBreak, // \par, also \line, \page, \sect and \row
+    Character,      // a word that stands for one character (\tab, \emdash, ...)
 };
 
 struct RtfWordInfo
 {
     RtfWord word = RtfWord::Unknown;
-    char16_t character = 0;  // for RtfWord::Character
+    char16_t character = 0; // for RtfWord::Character
 };
 
 // Lookup by the word's letters, without the backslash and the number.

@@ -23,7 +23,7 @@ enum class Destination { Body, FontTable, ColorTable, Skipped };
 
 struct CharState
 {
-    int font = -1;  // -1: the document's default font (\deff)
+    int font = -1; // -1: the document's default font (\deff)
     int halfPoints = kDefaultHalfPoints;
     int color = 0;
     bool bold = false;
@@ -40,7 +40,7 @@ struct GroupState
     Destination destination = Destination::Body;
     CharState chars;
     RtfAlignment alignment = RtfAlignment::Left;
-    int fallbackBytes = 1;  // \uc
+    int fallbackBytes = 1; // \uc
 };
 
 struct FontEntry
@@ -80,12 +80,19 @@ bool isTrailingSpace(char c)
 class Parser final
 {
 public:
-    explicit Parser(QByteArrayView in) : m_in(in) {}
+    explicit Parser(QByteArrayView in)
+        : m_in(in)
+    {
+    }
 
     RtfReadResult read();
 
 private:
-    void fail(RtfErrorKind kind) { if (!m_error) m_error = RtfError{kind, m_pos}; }
+    void fail(RtfErrorKind kind)
+    {
+        if (!m_error)
+            m_error = RtfError{kind, m_pos};
+    }
 
     void openGroup();
     void closeGroup();
@@ -124,19 +131,19 @@ private:
     QList<GroupState> m_stack;
     GroupState m_state;
     int m_fallbackLeft = 0;
-    bool m_afterCR = false;  // the last body character was a CR break (CR LF is one break)
-    char16_t m_highSurrogate = 0;  // a high surrogate waiting for its low half, or 0
+    bool m_afterCR = false;       // the last body character was a CR break (CR LF is one break)
+    char16_t m_highSurrogate = 0; // a high surrogate waiting for its low half, or 0
 
     int m_defaultFont = 0;
     QHash<int, FontEntry> m_fonts;
-    int m_charsetFont = -2;  // m_charset is cached for this font number
+    int m_charsetFont = -2; // m_charset is cached for this font number
     FontCharset m_charset = FontCharset::Ansi;
 
     // The font table entry being read.
     bool m_fontOpen = false;
     int m_fontNumber = 0;
     FontEntry m_fontEntry;
-    int m_fontNameTail = 0;  // literal spaces at the end of the name, trimmed on commit
+    int m_fontNameTail = 0; // literal spaces at the end of the name, trimmed on commit
 
     QList<ColorValue> m_colors;
     ColorValue m_color = 0;
@@ -160,18 +167,12 @@ RtfReadResult Parser::read()
     while (!m_error && !m_finished && m_pos < m_in.size()) {
         const char c = m_in[m_pos];
         switch (c) {
-        case '{':
-            openGroup();
-            break;
-        case '}':
-            closeGroup();
-            break;
-        case '\\':
-            controlSequence();
-            break;
+        case '{': openGroup(); break;
+        case '}': closeGroup(); break;
+        case '\\': controlSequence(); break;
         case '\r':
         case '\n':
-            ++m_pos;  // line breaks in the file are not text
+            ++m_pos; // line breaks in the file are not text
             break;
         default:
             textByte(quint8(c), true);
@@ -287,7 +288,7 @@ void Parser::controlWord()
         p = end;
     }
     if (p < m_in.size() && m_in[p] == ' ')
-        ++p;  // the delimiting space belongs to the word
+        ++p; // the delimiting space belongs to the word
     m_pos = p;
     word(rtfWordInfo(name), hasParam, int(value));
 }
@@ -297,9 +298,7 @@ void Parser::controlSymbol(char symbol)
     switch (symbol) {
     case '\\':
     case '{':
-    case '}':
-        textByte(quint8(symbol), false);
-        return;
+    case '}': textByte(quint8(symbol), false); return;
     case '*':
         // Everything marked ignorable is something this reader does not need.
         m_state.destination = Destination::Skipped;
@@ -341,31 +340,22 @@ void Parser::word(const RtfWordInfo &info, bool hasParam, int param)
         return;
 
     switch (info.word) {
-    case RtfWord::FontTable:
-        m_state.destination = Destination::FontTable;
-        return;
+    case RtfWord::FontTable: m_state.destination = Destination::FontTable; return;
     case RtfWord::ColorTable:
         m_state.destination = Destination::ColorTable;
         m_color = 0;
         return;
-    case RtfWord::SkippedDestination:
-        m_state.destination = Destination::Skipped;
-        return;
+    case RtfWord::SkippedDestination: m_state.destination = Destination::Skipped; return;
     case RtfWord::DefaultFont:
         m_defaultFont = hasParam ? param : 0;
         m_charsetFont = -2;
         return;
-    case RtfWord::UnicodeSkip:
-        m_state.fallbackBytes = std::clamp(hasParam ? param : 1, 0, kMaxFallbackBytes);
-        return;
-    default:
-        break;
+    case RtfWord::UnicodeSkip: m_state.fallbackBytes = std::clamp(hasParam ? param : 1, 0, kMaxFallbackBytes); return;
+    default: break;
     }
 
     switch (m_state.destination) {
-    case Destination::Body:
-        bodyWord(info, hasParam, param);
-        return;
+    case Destination::Body: bodyWord(info, hasParam, param); return;
     case Destination::FontTable:
         if (info.word == RtfWord::Font)
             startFont(hasParam ? param : 0);
@@ -398,50 +388,24 @@ void Parser::bodyWord(const RtfWordInfo &info, bool hasParam, int param)
     CharState &chars = m_state.chars;
     const bool on = !hasParam || param != 0;
     switch (info.word) {
-    case RtfWord::Plain:
-        chars = CharState{};
-        break;
-    case RtfWord::Font:
-        chars.font = hasParam ? param : 0;
-        break;
+    case RtfWord::Plain: chars = CharState{}; break;
+    case RtfWord::Font: chars.font = hasParam ? param : 0; break;
     case RtfWord::FontSize:
         if (hasParam && param > 0)
             chars.halfPoints = std::min(param, kMaxHalfPoints);
         break;
-    case RtfWord::Bold:
-        chars.bold = on;
-        break;
-    case RtfWord::Italic:
-        chars.italic = on;
-        break;
-    case RtfWord::Underline:
-        chars.underline = on;
-        break;
-    case RtfWord::UnderlineNone:
-        chars.underline = false;
-        break;
-    case RtfWord::Strike:
-        chars.strikethrough = on;
-        break;
-    case RtfWord::Color:
-        chars.color = hasParam ? param : 0;
-        break;
+    case RtfWord::Bold: chars.bold = on; break;
+    case RtfWord::Italic: chars.italic = on; break;
+    case RtfWord::Underline: chars.underline = on; break;
+    case RtfWord::UnderlineNone: chars.underline = false; break;
+    case RtfWord::Strike: chars.strikethrough = on; break;
+    case RtfWord::Color: chars.color = hasParam ? param : 0; break;
     case RtfWord::ParagraphDefault:
-    case RtfWord::AlignLeft:
-        m_state.alignment = RtfAlignment::Left;
-        break;
-    case RtfWord::AlignRight:
-        m_state.alignment = RtfAlignment::Right;
-        break;
-    case RtfWord::AlignCentre:
-        m_state.alignment = RtfAlignment::Centre;
-        break;
-    case RtfWord::ParagraphBreak:
-        endParagraph();
-        break;
-    case RtfWord::Character:
-        bodyChar(QChar(info.character));
-        break;
+    case RtfWord::AlignLeft: m_state.alignment = RtfAlignment::Left; break;
+    case RtfWord::AlignRight: m_state.alignment = RtfAlignment::Right; break;
+    case RtfWord::AlignCentre: m_state.alignment = RtfAlignment::Centre; break;
+    case RtfWord::ParagraphBreak: endParagraph(); break;
+    case RtfWord::Character: bodyChar(QChar(info.character)); break;
     case RtfWord::Unicode:
         if (!hasParam)
             break;
@@ -449,8 +413,7 @@ void Parser::bodyWord(const RtfWordInfo &info, bool hasParam, int param)
         bodyChar(param >= -32768 && param <= 65535 ? QChar(char16_t(param)) : QChar(QChar::ReplacementCharacter));
         m_fallbackLeft = m_state.fallbackBytes;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -467,9 +430,7 @@ void Parser::textByte(quint8 byte, bool literal)
     if (takeFallback())
         return;
     switch (m_state.destination) {
-    case Destination::Body:
-        bodyChar(charForCode(byte, currentCharset()));
-        return;
+    case Destination::Body: bodyChar(charForCode(byte, currentCharset())); return;
     case Destination::FontTable:
         if (literal && byte == ';')
             commitFont();
@@ -480,8 +441,7 @@ void Parser::textByte(quint8 byte, bool literal)
         if (literal && byte == ';')
             commitColor();
         return;
-    case Destination::Skipped:
-        return;
+    case Destination::Skipped: return;
     }
 }
 
@@ -654,30 +614,14 @@ QString rtfErrorText(const RtfError &error)
 {
     QString what;
     switch (error.kind) {
-    case RtfErrorKind::NotRtf:
-        what = QStringLiteral("not an RTF document");
-        break;
-    case RtfErrorKind::TooLarge:
-        what = QStringLiteral("document too large");
-        break;
-    case RtfErrorKind::TooDeep:
-        what = QStringLiteral("groups nested too deeply");
-        break;
-    case RtfErrorKind::NumberTooLarge:
-        what = QStringLiteral("number too large");
-        break;
-    case RtfErrorKind::ControlWordTooLong:
-        what = QStringLiteral("control word too long");
-        break;
-    case RtfErrorKind::TooManyPieces:
-        what = QStringLiteral("too many paragraphs or format changes");
-        break;
-    case RtfErrorKind::Truncated:
-        what = QStringLiteral("document ends too early");
-        break;
-    case RtfErrorKind::TextAfterEnd:
-        what = QStringLiteral("text after the end of the document");
-        break;
+    case RtfErrorKind::NotRtf: what = QStringLiteral("not an RTF document"); break;
+    case RtfErrorKind::TooLarge: what = QStringLiteral("document too large"); break;
+    case RtfErrorKind::TooDeep: what = QStringLiteral("groups nested too deeply"); break;
+    case RtfErrorKind::NumberTooLarge: what = QStringLiteral("number too large"); break;
+    case RtfErrorKind::ControlWordTooLong: what = QStringLiteral("control word too long"); break;
+    case RtfErrorKind::TooManyPieces: what = QStringLiteral("too many paragraphs or format changes"); break;
+    case RtfErrorKind::Truncated: what = QStringLiteral("document ends too early"); break;
+    case RtfErrorKind::TextAfterEnd: what = QStringLiteral("text after the end of the document"); break;
     }
     return QStringLiteral("%1 (at byte %2)").arg(what).arg(error.offset);
 }

@@ -20,26 +20,26 @@
 namespace RtfLimits {
 inline constexpr qsizetype kMaxInputBytes = 8 * 1024 * 1024;
 inline constexpr int kMaxGroupDepth = 256;
-inline constexpr int kMaxNumberDigits = 10;        // and the value must fit 32 bits
+inline constexpr int kMaxNumberDigits = 10; // and the value must fit 32 bits
 inline constexpr int kMaxControlWordLength = 32;
-inline constexpr int kMaxPieces = 1 << 18;         // runs plus paragraphs
+inline constexpr int kMaxPieces = 1 << 18; // runs plus paragraphs
 } // namespace RtfLimits
 
 enum class RtfErrorKind {
-    NotRtf,              // does not begin with {\rtf
-    TooLarge,            // longer than kMaxInputBytes
-    TooDeep,             // groups nested deeper than kMaxGroupDepth
+    NotRtf,   // does not begin with {\rtf
+    TooLarge, // longer than kMaxInputBytes
+    TooDeep,  // groups nested deeper than kMaxGroupDepth
     NumberTooLarge,
     ControlWordTooLong,
     TooManyPieces,
-    Truncated,           // ends inside a group, an escape or binary data
-    TextAfterEnd,        // more than white space after the closing brace
+    Truncated,    // ends inside a group, an escape or binary data
+    TextAfterEnd, // more than white space after the closing brace
 };
 
 struct RtfError
 {
     RtfErrorKind kind = RtfErrorKind::NotRtf;
-    qsizetype offset = 0;  // byte offset where reading stopped
+    qsizetype offset = 0; // byte offset where reading stopped
 
     bool operator==(const RtfError &) const = default;
 };
@@ -51,8 +51,14 @@ QString rtfErrorText(const RtfError &error);
 class RtfReadResult final
 {
 public:
-    RtfReadResult(RtfDocument document) : m_value(std::move(document)) {}
-    RtfReadResult(RtfError error) : m_value(error) {}
+    RtfReadResult(RtfDocument document)
+        : m_value(std::move(document))
+    {
+    }
+    RtfReadResult(RtfError error)
+        : m_value(error)
+    {
+    }
 
     bool hasValue() const { return std::holds_alternative<RtfDocument>(m_value); }
     explicit operator bool() const { return hasValue(); }

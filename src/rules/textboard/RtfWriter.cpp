@@ -38,7 +38,7 @@ struct FontKey
 struct Tables
 {
     QList<FontKey> fonts;
-    QList<ColorValue> colors;  // entry 0 of the written table is "auto", so index + 1
+    QList<ColorValue> colors; // entry 0 of the written table is "auto", so index + 1
     QHash<ColorValue, int> colorIndex;
 
     int font(const RtfCharFormat &f)
@@ -68,7 +68,10 @@ struct Tables
 class Emitter
 {
 public:
-    explicit Emitter(QByteArray &out) : m_out(out) {}
+    explicit Emitter(QByteArray &out)
+        : m_out(out)
+    {
+    }
 
     void word(const char *name)
     {
@@ -117,7 +120,7 @@ public:
 
 private:
     QByteArray &m_out;
-    bool m_open = false;  // the last thing written was a control word
+    bool m_open = false; // the last thing written was a control word
 };
 
 void writeFontName(Emitter &out, const QString &name)
@@ -214,12 +217,9 @@ void writeText(Emitter &out, const QString &text, FontCharset charset)
 const char *alignmentWord(RtfAlignment a)
 {
     switch (a) {
-    case RtfAlignment::Right:
-        return "qr";
-    case RtfAlignment::Centre:
-        return "qc";
-    case RtfAlignment::Left:
-        break;
+    case RtfAlignment::Right: return "qr";
+    case RtfAlignment::Centre: return "qc";
+    case RtfAlignment::Left: break;
     }
     return "ql";
 }

@@ -49,7 +49,7 @@ TextBoardBuffer::Change TextBoardBuffer::replace(qsizetype position, qsizetype l
 }
 
 std::optional<TextBoardBuffer::Change> TextBoardBuffer::insert(const QString &text, EditHistory::Kind kind,
-                                                                Overflow overflow)
+                                                               Overflow overflow)
 {
     QString inserted = textInCharset(BoardText::withBoardBreaks(text), m_charset);
     const qsizetype free = room();

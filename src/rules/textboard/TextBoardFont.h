@@ -22,7 +22,10 @@ public:
     // The classic text box's alignment codes.
     enum Alignment { Left = 0, Right = 1, Center = 2 };
 
-    explicit TextBoardFont(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TextBoardFont(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     const QString &name() const { return m_name; }
     void setName(const QString &name);

@@ -12,7 +12,10 @@ class TextBoardState final : public QObject
     Q_DISABLE_COPY_MOVE(TextBoardState)
 
 public:
-    explicit TextBoardState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TextBoardState(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     int TBMaxLength() const { return m_maxLength; }
     void setTBMaxLength(int length) { m_maxLength = length; }

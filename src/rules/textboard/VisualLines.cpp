@@ -23,7 +23,7 @@ bool mayBreakBefore(const QString &text, qsizetype start, qsizetype i)
         return true;
     // Inside a hyphenated word: "well-|known".
     return before == QLatin1Char('-') && i - 2 >= start && WordRule::isWordChar(text.at(i - 2))
-        && WordRule::isWordChar(text.at(i));
+           && WordRule::isWordChar(text.at(i));
 }
 
 } // namespace

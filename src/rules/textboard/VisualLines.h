@@ -57,8 +57,8 @@ public:
 private:
     struct LineEnd
     {
-        qsizetype next;  // where the next line starts
-        bool last;       // the text ends on this line
+        qsizetype next; // where the next line starts
+        bool last;      // the text ends on this line
     };
     LineEnd fill(const QString &text, const CharAdvances &advances, qsizetype start) const;
     qreal advanceAt(const QString &text, const CharAdvances &advances, qsizetype i, qreal x) const;

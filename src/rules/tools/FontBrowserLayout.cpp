@@ -9,22 +9,22 @@
 namespace {
 
 // Pixel distances of the layout.
-constexpr double kListBottomGap = 140;   // the list ends this far above the inner bottom edge, less its top
+constexpr double kListBottomGap = 140; // the list ends this far above the inner bottom edge, less its top
 constexpr double kSummaryBelowList = 43;
 constexpr double kSplitBarShorter = 49;
 constexpr double kPlateTaller = 28;
 constexpr double kButtonsBelowPlate = 5;
 constexpr double kPlateRightMargin = 12;
-constexpr double kPlateBorder = 2;       // on each side
+constexpr double kPlateBorder = 2; // on each side
 constexpr double kBarOverlap = 2;
 constexpr double kOkFromRight = 20;
 constexpr double kSetFontFromRight = 120;
 constexpr double kNameShrinkMargin = 10;
 constexpr double kNameGrowMargin = 30;
-constexpr int kNameMaxGrowFrom = 24;     // grows while at most this, so up to 25 points
-constexpr int kNameMinPoints = 1;        // Qt ignores point sizes below 1
+constexpr int kNameMaxGrowFrom = 24; // grows while at most this, so up to 25 points
+constexpr int kNameMinPoints = 1;    // Qt ignores point sizes below 1
 constexpr double kSplitBarMargin = 242;
-constexpr double kSplitBarGrip = 4;      // the pointer holds the bar 4 pixels from its left edge
+constexpr double kSplitBarGrip = 4; // the pointer holds the bar 4 pixels from its left edge
 constexpr double kDeadBandTwips = 5;
 constexpr double kMinHeightBelowPlateTop = 235;
 constexpr double kMinWidthRightOfPlate = 390;

@@ -18,9 +18,9 @@ public:
     struct Controls
     {
         QRectF fontList;
-        QPointF nameLabel;       // the label sizes itself to its text
+        QPointF nameLabel; // the label sizes itself to its text
         QRectF splitBar;
-        QRectF plateHolder;      // the viewport, with a border 2 pixels wide inside this rectangle
+        QRectF plateHolder; // the viewport, with a border 2 pixels wide inside this rectangle
         QRectF hScroll;
         QRectF vScroll;
         QRectF holeBlock;

@@ -16,14 +16,14 @@ constexpr double kUnit = 46;
 constexpr double kRowPitch = 62;
 constexpr double kLeft = (kPictureWidth - 15 * kUnit) / 2;
 constexpr double kTop = (kPictureHeight - 5 * kRowPitch) / 2;
-constexpr double kGap = 2;     // between neighbouring keys, on each side
+constexpr double kGap = 2; // between neighbouring keys, on each side
 
 // One row: the widths (in units) of its keys from the left, characters and others alike.
 struct RowPart
 {
     double units;
-    int characterKey;   // -1 for a key without a character
-    int otherKey;       // -1 for a character key
+    int characterKey; // -1 for a key without a character
+    int otherKey;     // -1 for a character key
 };
 
 const QList<QList<RowPart>> &rows()

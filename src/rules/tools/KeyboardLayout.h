@@ -25,7 +25,19 @@ inline constexpr int kSpecialCodes = 129;
 QString specialKeystroke(int i);
 
 // The keys without a character of their own.
-enum class OtherKey { Backspace, Tab, CapsLock, Enter, LeftShift, RightShift, LeftCtrl, LeftAlt, Space, RightAlt, RightCtrl };
+enum class OtherKey {
+    Backspace,
+    Tab,
+    CapsLock,
+    Enter,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    LeftAlt,
+    Space,
+    RightAlt,
+    RightCtrl
+};
 inline constexpr int kOtherKeys = 11;
 QString otherKeyLegend(OtherKey key);
 

@@ -57,8 +57,8 @@ Repair repair(const RegValue &stored, int low, int high, int fallback)
 Settings open(SettingsAccess &access)
 {
     Settings settings;
-    settings.ZoomedLetter = repairedInStore(access, settings, "ZoomedLetter", kZoomedLetterMin, kZoomedLetterMax,
-                                            kZoomedLetterRepair);
+    settings.ZoomedLetter =
+        repairedInStore(access, settings, "ZoomedLetter", kZoomedLetterMin, kZoomedLetterMax, kZoomedLetterRepair);
     settings.OFMapStart =
         repairedInStore(access, settings, "OFMapStart", kSampleStartMin, kSampleStartMax, kSampleStartRepair);
 

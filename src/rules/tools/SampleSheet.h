@@ -44,7 +44,7 @@ struct Placed
     double dividerY = 0;
     std::array<double, kSentences> sentenceTop{};
     std::array<double, kSentences> pointSizeTop{};
-    int width = 0;   // the sheet
+    int width = 0; // the sheet
     int height = 0;
 };
 

@@ -27,32 +27,47 @@ void TestCommandLine::path_data()
 
     QTest::newRow("nothing") << QStringList{} << false << map << "";
     QTest::newRow("start-up map") << QStringList{} << true << map << map;
-    QTest::newRow("start-up map None") << QStringList{} << true << "None" << "";
-    QTest::newRow("start-up map set, empty path") << QStringList{} << true << "" << "";
+    QTest::newRow("start-up map None") << QStringList{} << true << "None"
+                                       << "";
+    QTest::newRow("start-up map set, empty path") << QStringList{} << true << ""
+                                                  << "";
     QTest::newRow("tail wins over the start-up map") << QStringList{"/tmp/a.txt"} << true << map << "/tmp/a.txt";
-    QTest::newRow("quoted, with blanks") << QStringList{"\"/tmp/my notes.txt\""} << false << "" << "/tmp/my notes.txt";
+    QTest::newRow("quoted, with blanks") << QStringList{"\"/tmp/my notes.txt\""} << false << ""
+                                         << "/tmp/my notes.txt";
     QTest::newRow("blanks split by the shell") << QStringList{"/tmp/my", "notes.txt"} << false << ""
                                                << "/tmp/my notes.txt";
-    QTest::newRow("quote at the start only") << QStringList{"\"/tmp/a.txt"} << false << "" << "/tmp/a.txt";
-    QTest::newRow("quote at the end only") << QStringList{"/tmp/a.txt\""} << false << "" << "/tmp/a.txt";
+    QTest::newRow("quote at the start only") << QStringList{"\"/tmp/a.txt"} << false << ""
+                                             << "/tmp/a.txt";
+    QTest::newRow("quote at the end only") << QStringList{"/tmp/a.txt\""} << false << ""
+                                           << "/tmp/a.txt";
     QTest::newRow("one quote each end only") << QStringList{"\"\"/tmp/a.txt\"\""} << false << ""
                                              << "/work/here/\"/tmp/a.txt\"";
-    QTest::newRow("relative") << QStringList{"notes.txt"} << false << "" << "/work/here/notes.txt";
-    QTest::newRow("relative, quoted") << QStringList{"\"maps/a.QCM\""} << false << "" << "/work/here/maps/a.QCM";
-    QTest::newRow("relative, up") << QStringList{"../a.QCM"} << false << "" << "/work/a.QCM";
-    QTest::newRow("absolute stays as written") << QStringList{"/tmp/../a.txt"} << false << "" << "/tmp/../a.txt";
-    QTest::newRow("lone quote") << QStringList{"\""} << false << "" << "";
-    QTest::newRow("-- is dropped") << QStringList{"--", "/tmp/a.txt"} << false << "" << "/tmp/a.txt";
+    QTest::newRow("relative") << QStringList{"notes.txt"} << false << ""
+                              << "/work/here/notes.txt";
+    QTest::newRow("relative, quoted") << QStringList{"\"maps/a.QCM\""} << false << ""
+                                      << "/work/here/maps/a.QCM";
+    QTest::newRow("relative, up") << QStringList{"../a.QCM"} << false << ""
+                                  << "/work/a.QCM";
+    QTest::newRow("absolute stays as written") << QStringList{"/tmp/../a.txt"} << false << ""
+                                               << "/tmp/../a.txt";
+    QTest::newRow("lone quote") << QStringList{"\""} << false << ""
+                                << "";
+    QTest::newRow("-- is dropped") << QStringList{"--", "/tmp/a.txt"} << false << ""
+                                   << "/tmp/a.txt";
     QTest::newRow("-- alone: the start-up map") << QStringList{"--"} << true << map << map;
-    QTest::newRow("an option after --") << QStringList{"--", "--help"} << false << "" << "/work/here/--help";
-    QTest::newRow("a second -- is a path") << QStringList{"--", "--", "x"} << false << "" << "/work/here/-- x";
+    QTest::newRow("an option after --") << QStringList{"--", "--help"} << false << ""
+                                        << "/work/here/--help";
+    QTest::newRow("a second -- is a path") << QStringList{"--", "--", "x"} << false << ""
+                                           << "/work/here/-- x";
     QTest::newRow("-- between two parts") << QStringList{"/tmp/my", "--", "notes.txt"} << false << ""
                                           << "/tmp/my notes.txt";
     QTest::newRow("dashes after -- are paths") << QStringList{"--", "-h", "--helps"} << false << ""
                                                << "/work/here/-h --helps";
-    QTest::newRow("a lone dash is a path") << QStringList{"-"} << false << "" << "/work/here/-";
-    QTest::newRow("Qt's options are not") << QStringList{"-platform", "xcb", "a", "--style=fusion", "-reverse", "b.txt"}
-                                          << false << "" << "/work/here/a b.txt";
+    QTest::newRow("a lone dash is a path") << QStringList{"-"} << false << ""
+                                           << "/work/here/-";
+    QTest::newRow("Qt's options are not")
+        << QStringList{"-platform", "xcb", "a", "--style=fusion", "-reverse", "b.txt"} << false << ""
+        << "/work/here/a b.txt";
 }
 
 void TestCommandLine::path()
@@ -113,10 +128,18 @@ void TestCommandLine::split_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
-    QTest::newRow("file") << "/home/ann/a.txt" << "/home/ann/" << "a.txt";
-    QTest::newRow("root") << "/a.txt" << "/" << "a.txt";
-    QTest::newRow("folder only") << "/home/ann/" << "/home/ann/" << "";
-    QTest::newRow("no separator") << "a.txt" << "" << "a.txt";
+    QTest::newRow("file") << "/home/ann/a.txt"
+                          << "/home/ann/"
+                          << "a.txt";
+    QTest::newRow("root") << "/a.txt"
+                          << "/"
+                          << "a.txt";
+    QTest::newRow("folder only") << "/home/ann/"
+                                 << "/home/ann/"
+                                 << "";
+    QTest::newRow("no separator") << "a.txt"
+                                  << ""
+                                  << "a.txt";
 }
 
 void TestCommandLine::split()

@@ -174,7 +174,7 @@ void TestLayoutRules::splitBarDrag_data()
     QTest::addColumn<double>("pointerY");
     QTest::addColumn<int>("delta"); // 0: the bar stays
     const double px = 15;
-    const double held = 2 * px;  // the pointer 2 pixels under the bar's top holds it
+    const double held = 2 * px; // the pointer 2 pixels under the bar's top holds it
     QTest::newRow("held") << held << 0;
     QTest::newRow("2 twips down") << held + 2 << 0;
     QTest::newRow("2 twips up") << held - 2 << 0;
@@ -210,11 +210,10 @@ void TestLayoutRules::splitBarDoubleClick_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("delta");
     const double px = 15;
-    QTest::newRow("highest: drops to the lowest") << 276 * px << 500 * px << int(LayoutRules::SplitBarJump::Move)
-                                                  << 224 * 15;
+    QTest::newRow("highest: drops to the lowest")
+        << 276 * px << 500 * px << int(LayoutRules::SplitBarJump::Move) << 224 * 15;
     QTest::newRow("lower: reset") << 277 * px << 500 * px << int(LayoutRules::SplitBarJump::Reset) << 0;
-    QTest::newRow("lowest above the bar: stays") << 276 * px << 200 * px << int(LayoutRules::SplitBarJump::None)
-                                                 << 0;
+    QTest::newRow("lowest above the bar: stays") << 276 * px << 200 * px << int(LayoutRules::SplitBarJump::None) << 0;
     QTest::newRow("lowest at the bar: stays") << 276 * px << 276 * px << int(LayoutRules::SplitBarJump::None) << 0;
 }
 

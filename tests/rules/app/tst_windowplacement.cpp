@@ -33,9 +33,10 @@ void TestWindowPlacement::fitOnScreen_data()
     QTest::newRow("on the screen") << onScreen << kArea << none << onScreen;
     QTest::newRow("in the corner") << QRectF(0, 0, kWidth, kHeight) << kArea << none << QRectF(0, 0, kWidth, kHeight);
     QTest::newRow("far above and left") << QRectF(-100000, -100000, kWidth, kHeight) << kArea << none << kCentred;
-    QTest::newRow("largest 32-bit place") << QRectF(2147483647, 2147483647, kWidth, kHeight) << kArea << none << kCentred;
-    QTest::newRow("smallest 32-bit place") << QRectF(-2147483648.0, -2147483648.0, kWidth, kHeight) << kArea << none
-                                           << kCentred;
+    QTest::newRow("largest 32-bit place")
+        << QRectF(2147483647, 2147483647, kWidth, kHeight) << kArea << none << kCentred;
+    QTest::newRow("smallest 32-bit place")
+        << QRectF(-2147483648.0, -2147483648.0, kWidth, kHeight) << kArea << none << kCentred;
     QTest::newRow("one pixel past the bottom edge")
         << QRectF(1500, kArea.bottom() - kHeight + 15, kWidth, kHeight) << kArea << none << kCentred;
     QTest::newRow("at the bottom edge") << QRectF(1500, kArea.bottom() - kHeight, kWidth, kHeight) << kArea << none
@@ -44,15 +45,16 @@ void TestWindowPlacement::fitOnScreen_data()
         << QRectF(kArea.right() - kWidth + 15, 0, kWidth, kHeight) << kArea << none << kCentred;
     QTest::newRow("huge width") << QRectF(0, 1500, 2147483647, kHeight) << kArea << none
                                 << QRectF(0, 1500, kArea.width(), kHeight);
-    QTest::newRow("huge height, off the screen") << QRectF(-15, 0, kWidth, 2147483647) << kArea << none
-                                                 << QRectF(kCentred.left(), 0, kWidth, kArea.height());
-    QTest::newRow("negative size") << QRectF(1500, 1500, -2147483648.0, -15) << kArea << none << QRectF(1500, 1500, 0, 0);
+    QTest::newRow("huge height, off the screen")
+        << QRectF(-15, 0, kWidth, 2147483647) << kArea << none << QRectF(kCentred.left(), 0, kWidth, kArea.height());
+    QTest::newRow("negative size") << QRectF(1500, 1500, -2147483648.0, -15) << kArea << none
+                                   << QRectF(1500, 1500, 0, 0);
     // The window that holds the layout is the least it gets, also where the area is smaller.
     const QSizeF standard(kWidth, kHeight);
     QTest::newRow("no width, huge height") << QRectF(1500, 1500, 0, 2147483647) << kArea << standard
                                            << QRectF((kArea.width() - kWidth) / 2, 0, kWidth, kArea.height());
-    QTest::newRow("smaller than the standard window") << QRectF(1500, 1500, 6000, 4000) << kArea << standard
-                                                      << QRectF(1500, 1500, kWidth, kHeight);
+    QTest::newRow("smaller than the standard window")
+        << QRectF(1500, 1500, 6000, 4000) << kArea << standard << QRectF(1500, 1500, kWidth, kHeight);
     QTest::newRow("standard window wider than the area, no width")
         << QRectF(0, 0, 0, 0) << kArea << QSizeF(kArea.width() + 300, kHeight)
         << QRectF(0, (kArea.height() - kHeight) / 2, kArea.width() + 300, kHeight);

@@ -1,10 +1,10 @@
 #include "core/GlobalDeclarations.h"
 #include "core/SettingsAccess.h"
 #include "core/SettingsLayout.h"
+#include "platform/fakes/MemoryRegistry.h"
 #include "rules/fontmap/CustomColorState.h"
 #include "rules/fontmap/CustomColors.h"
 #include "rules/fontmap/PaletteCells.h"
-#include "platform/fakes/MemoryRegistry.h"
 
 #include <QSignalSpy>
 #include <QTest>

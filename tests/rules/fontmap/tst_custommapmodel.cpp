@@ -235,7 +235,7 @@ void TestCustomMapModel::listSelectionAfterTaking_data()
     // A map with `listed` characters left in the list; the one at `position` is taken.
     QTest::addColumn<int>("listed");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("selectedAfter");  // position, -1 for none
+    QTest::addColumn<int>("selectedAfter"); // position, -1 for none
     QTest::newRow("first of many: the next moves up") << 224 << 0 << 0;
     QTest::newRow("middle: the next moves up") << 224 << 100 << 100;
     QTest::newRow("last of many: the new last") << 224 << 223 << 222;
@@ -298,7 +298,7 @@ void TestCustomMapModel::listSelectionAfterReturning()
 void TestCustomMapModel::movesRefusedWhereTheyCannotGo()
 {
     Model m;
-    m.moveListToMap();  // cell 0 holds the space
+    m.moveListToMap(); // cell 0 holds the space
     m.selectCell(0);
     QVERIFY(!m.canMoveListToMap());
     const CustomMapCells cells = m.cells();
@@ -371,7 +371,7 @@ void TestCustomMapModel::refusedCellsStayEmpty()
 void TestCustomMapModel::navigationSetsWhichMoveIsPossible()
 {
     Model m;
-    m.moveListToMap();  // cell 0 filled, highlight on the empty cell 1
+    m.moveListToMap(); // cell 0 filled, highlight on the empty cell 1
     QVERIFY(m.canMoveListToMap());
     QVERIFY(!m.canMoveMapToList());
     m.selectCell(GridSteps::neighbour(m.currentCell(), Step::Left));
@@ -426,7 +426,7 @@ void TestCustomMapModel::mapChangedFollowsTheSavedCells()
     m.moveMapToList();
     QVERIFY(m.mapChanged());
     m.selectCell(50);
-    m.moveListToMap();  // the only listed character goes back where it was
+    m.moveListToMap(); // the only listed character goes back where it was
     QVERIFY(!m.mapChanged());
 
     m.selectCell(50);
@@ -449,20 +449,11 @@ void TestCustomMapModel::randomMovesKeepTheInvariant()
         // Between moves the user clicks, types keys, clicks in the list or changes direction.
         switch (below(6)) {
         case 0:
-        case 1:
-            m.selectCell(below(Model::kCells));
-            break;
-        case 2:
-            m.selectCell(GridSteps::neighbour(m.currentCell(), Step(below(8))));
-            break;
-        case 3:
-            m.clickList(below(Model::kCells + 1) - 1);
-            break;
-        case 4:
-            m.setShiftDirection(below(2) ? Shift::Vertical : Shift::Horizontal);
-            break;
-        default:
-            break;
+        case 1: m.selectCell(below(Model::kCells)); break;
+        case 2: m.selectCell(GridSteps::neighbour(m.currentCell(), Step(below(8)))); break;
+        case 3: m.clickList(below(Model::kCells + 1) - 1); break;
+        case 4: m.setShiftDirection(below(2) ? Shift::Vertical : Shift::Horizontal); break;
+        default: break;
         }
         // An empty cell always has a character to take (the list is as long as the empty
         // cells are many), a filled one a character to give back: one move is always possible.

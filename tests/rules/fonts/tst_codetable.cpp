@@ -103,7 +103,8 @@ void TestCodeTable::description_data()
     // A blank character by its name, never by whitespace.
     QTest::newRow("space") << " " << standard(32) << "Space, Dec 32, Hex 20, Space Bar";
     QTest::newRow("no-break space") << "\u00a0" << standard(160) << "No-break space, Dec 160, Hex A0, Alt+0160";
-    QTest::newRow("symbol font's space") << QString(QChar(0xF020)) << standard(32) << "Space, Dec 32, Hex 20, Space Bar";
+    QTest::newRow("symbol font's space") << QString(QChar(0xF020)) << standard(32)
+                                         << "Space, Dec 32, Hex 20, Space Bar";
     QTest::newRow("soft hyphen") << "\u00ad" << standard(173) << "Soft hyphen, Dec 173, Hex AD, Alt+0173";
     QTest::newRow("127") << "\x7f" << standard(127) << "Control character, Dec 127, Hex 7F, Alt+0127";
     QTest::newRow("undefined code") << "\u0090" << standard(144) << "Control character, Dec 144, Hex 90, Alt+0144";

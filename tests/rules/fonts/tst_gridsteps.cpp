@@ -23,7 +23,7 @@ private Q_SLOTS:
 void TestGridSteps::keys_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("step");  // -1 for none
+    QTest::addColumn<int>("step"); // -1 for none
     QTest::newRow("Home") << int(Qt::Key_Home) << int(Step::Home);
     QTest::newRow("End") << int(Qt::Key_End) << int(Step::End);
     QTest::newRow("Left") << int(Qt::Key_Left) << int(Step::Left);

@@ -62,7 +62,7 @@ void TestQcmFormat::parse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("loads");
-    QTest::addColumn<int>("cell");  // a cell to look at when it loads, or -1
+    QTest::addColumn<int>("cell"); // a cell to look at when it loads, or -1
     QTest::addColumn<int>("code");
 
     const QList<QByteArray> complete = completeRecords();
@@ -73,7 +73,8 @@ void TestQcmFormat::parse_data()
     QTest::newRow("LF") << joined(complete, "\n") << true << 223 << 255;
     QTest::newRow("CR") << joined(complete, "\r") << true << 223 << 255;
     QTest::newRow("no final end") << joined(complete, "\r\n", false) << true << 223 << 255;
-    QTest::newRow("blank line between records") << joined(with(complete, 5, record(5, "$") + "\r\n")) << false << -1 << 0;
+    QTest::newRow("blank line between records")
+        << joined(with(complete, 5, record(5, "$") + "\r\n")) << false << -1 << 0;
 
     // Length.
     QTest::newRow("empty map") << joined(empty) << true << 0 << 0;
@@ -92,8 +93,7 @@ void TestQcmFormat::parse_data()
     QTest::newRow("224 records ending at 64 KiB, more after")
         << padding + records + "\r\n225,\"A\"" << true << 223 << 255;
     QTest::newRow("224 records ending at 64 KiB, nothing after") << padding + records << true << 223 << 255;
-    QTest::newRow("224 records ending one byte past 64 KiB")
-        << ' ' + padding + records + "\r\n" << false << -1 << 0;
+    QTest::newRow("224 records ending one byte past 64 KiB") << ' ' + padding + records + "\r\n" << false << -1 << 0;
 
     // Number fields.
     QTest::newRow("number abc, empty text") << joined(with(empty, 5, "abc,\"\"")) << false << -1 << 0;
@@ -139,8 +139,8 @@ void TestQcmFormat::parse_data()
     QTest::newRow("byte below 32") << joined(with(empty, 1, record(1, "\x1f"))) << false << -1 << 0;
     QTest::newRow("NUL byte") << joined(with(empty, 1, record(1, QByteArray(1, '\0')))) << false << -1 << 0;
     QTest::newRow("line end between the quotes") << joined(with(empty, 1, record(1, "\r\n"))) << false << -1 << 0;
-    QTest::newRow("duplicate, adjacent")
-        << joined(with(with(empty, 1, record(1, "A")), 2, record(2, "A"))) << false << -1 << 0;
+    QTest::newRow("duplicate, adjacent") << joined(with(with(empty, 1, record(1, "A")), 2, record(2, "A"))) << false
+                                         << -1 << 0;
     QTest::newRow("duplicate, far apart")
         << joined(with(with(empty, 1, record(1, "\xff")), 224, record(224, "\xff"))) << false << -1 << 0;
 

@@ -30,14 +30,22 @@ void TestFillMeter::counterCaptions_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("chars");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("empty") << 0 << "0" << "0%";
-    QTest::newRow("one") << 1 << "1" << "0%";
-    QTest::newRow("999") << 999 << "999" << "2%";
-    QTest::newRow("1,000") << 1000 << "1,000" << "2%";
-    QTest::newRow("half") << 30720 << "30,720" << "50%";
-    QTest::newRow("99.5 % rounds up") << 61133 << "61,133" << "100%";
-    QTest::newRow("full") << 61440 << "61,440" << "100%";
-    QTest::newRow("a million") << 1234567 << "1,234,567" << "2009%";
+    QTest::newRow("empty") << 0 << "0"
+                           << "0%";
+    QTest::newRow("one") << 1 << "1"
+                         << "0%";
+    QTest::newRow("999") << 999 << "999"
+                         << "2%";
+    QTest::newRow("1,000") << 1000 << "1,000"
+                           << "2%";
+    QTest::newRow("half") << 30720 << "30,720"
+                          << "50%";
+    QTest::newRow("99.5 % rounds up") << 61133 << "61,133"
+                                      << "100%";
+    QTest::newRow("full") << 61440 << "61,440"
+                          << "100%";
+    QTest::newRow("a million") << 1234567 << "1,234,567"
+                               << "2009%";
 }
 
 void TestFillMeter::counterCaptions()

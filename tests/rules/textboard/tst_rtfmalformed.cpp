@@ -2,12 +2,12 @@
 // a huge allocation), and whatever it does accept holds only characters that show and is a
 // document the writer can write and the reader read back unchanged.
 
-#include "support/ShownCharacters.h"
 #include "rules/textboard/RtfReader.h"
 #include "rules/textboard/RtfWriter.h"
+#include "support/ShownCharacters.h"
 
-#include <QTest>
 #include <QFile>
+#include <QTest>
 
 #include <random>
 
@@ -70,10 +70,11 @@ QString readFault(const QByteArray &input)
 enum class Mutation { Replace, InsertToken, Delete, Duplicate, Truncate };
 
 // Tokens that reach the reader's edges: groups, escapes, numbers, binary data, fallbacks.
-const QByteArrayList kTokens = {"{", "}", "\\", "\\'", "\\'f", "\\u-", "\\u61473", "\\bin9 ", "\\bin",
-                                "\\*", "\\uc5", "\\uc0", "\\par", "9999999999", ";", "\\f1", "\\fcharset2",
-                                "\\fonttbl", "\\colortbl", "\\red300", "\\plain", "\\pard\\qc", "\\fs-7",
-                                "{\\*\\x", "\\'0d", "\\~", "\\\r\n", "\0", "\xff"};
+const QByteArrayList kTokens = {"{",          "}",          "\\",      "\\'",        "\\'f",        "\\u-",
+                                "\\u61473",   "\\bin9 ",    "\\bin",   "\\*",        "\\uc5",       "\\uc0",
+                                "\\par",      "9999999999", ";",       "\\f1",       "\\fcharset2", "\\fonttbl",
+                                "\\colortbl", "\\red300",   "\\plain", "\\pard\\qc", "\\fs-7",      "{\\*\\x",
+                                "\\'0d",      "\\~",        "\\\r\n",  "\0",         "\xff"};
 
 QByteArray mutate(QByteArray input, std::mt19937 &rng)
 {
@@ -86,18 +87,10 @@ QByteArray mutate(QByteArray input, std::mt19937 &rng)
             if (at < input.size())
                 input[at] = char(rng() & 0xFF);
             break;
-        case Mutation::InsertToken:
-            input.insert(at, kTokens.at(pick(kTokens.size())));
-            break;
-        case Mutation::Delete:
-            input.remove(at, 1 + pick(16));
-            break;
-        case Mutation::Duplicate:
-            input.insert(at, input.mid(at, 1 + pick(64)));
-            break;
-        case Mutation::Truncate:
-            input.truncate(at);
-            break;
+        case Mutation::InsertToken: input.insert(at, kTokens.at(pick(kTokens.size()))); break;
+        case Mutation::Delete: input.remove(at, 1 + pick(16)); break;
+        case Mutation::Duplicate: input.insert(at, input.mid(at, 1 + pick(64))); break;
+        case Mutation::Truncate: input.truncate(at); break;
         }
     }
     return input;
@@ -145,16 +138,18 @@ void TestRtfMalformed::refused_data()
     QTest::newRow("beyond 32 bits negative") << QByteArray("{\\rtf1 \\u-2147483649 a}") << RtfErrorKind::NumberTooLarge;
     QTest::newRow("long control word") << QByteArray("{\\rtf1 \\") + QByteArray(33, 'x') + " a}"
                                        << RtfErrorKind::ControlWordTooLong;
-    QTest::newRow("one group too deep")
-        << QByteArray("{\\rtf1 ") + QByteArray("{").repeated(kMaxGroupDepth) + QByteArray("}").repeated(kMaxGroupDepth) + "}"
-        << RtfErrorKind::TooDeep;
-    QTest::newRow("a million open groups") << QByteArray("{\\rtf1 ") + QByteArray("{").repeated(1000000) << RtfErrorKind::TooDeep;
-    QTest::newRow("too many paragraphs")
-        << QByteArray("{\\rtf1 ") + QByteArray("\\par").repeated(kMaxPieces + 1) + "}" << RtfErrorKind::TooManyPieces;
+    QTest::newRow("one group too deep") << QByteArray("{\\rtf1 ") + QByteArray("{").repeated(kMaxGroupDepth)
+                                               + QByteArray("}").repeated(kMaxGroupDepth) + "}"
+                                        << RtfErrorKind::TooDeep;
+    QTest::newRow("a million open groups")
+        << QByteArray("{\\rtf1 ") + QByteArray("{").repeated(1000000) << RtfErrorKind::TooDeep;
+    QTest::newRow("too many paragraphs") << QByteArray("{\\rtf1 ") + QByteArray("\\par").repeated(kMaxPieces + 1) + "}"
+                                         << RtfErrorKind::TooManyPieces;
     QTest::newRow("too many format changes")
-        << QByteArray("{\\rtf1 ") + QByteArray("\\b a\\b0 a").repeated(kMaxPieces / 2 + 1) + "}" << RtfErrorKind::TooManyPieces;
-    QTest::newRow("too large")
-        << QByteArray("{\\rtf1 ") + QByteArray(kMaxInputBytes, 'a') + "}" << RtfErrorKind::TooLarge;
+        << QByteArray("{\\rtf1 ") + QByteArray("\\b a\\b0 a").repeated(kMaxPieces / 2 + 1) + "}"
+        << RtfErrorKind::TooManyPieces;
+    QTest::newRow("too large") << QByteArray("{\\rtf1 ") + QByteArray(kMaxInputBytes, 'a') + "}"
+                               << RtfErrorKind::TooLarge;
 }
 
 void TestRtfMalformed::refused()
@@ -173,15 +168,14 @@ void TestRtfMalformed::tolerated_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("deepest allowed nesting")
-        << QByteArray("{\\rtf1 ") + QByteArray("{").repeated(kMaxGroupDepth - 1) + "x" + QByteArray("}").repeated(kMaxGroupDepth - 1) + "}"
-        << "x";
+    QTest::newRow("deepest allowed nesting") << QByteArray("{\\rtf1 ") + QByteArray("{").repeated(kMaxGroupDepth - 1)
+                                                    + "x" + QByteArray("}").repeated(kMaxGroupDepth - 1) + "}"
+                                             << "x";
     QTest::newRow("largest numbers") << QByteArray("{\\rtf1 \\fs2147483647\\cf-2147483648 a}") << "a";
     QTest::newRow("white space and NULs around") << QByteArray(" \r\n{\\rtf1 a}\r\n") + QByteArray(2, '\0') << "a";
     QTest::newRow("negative \\bin") << QByteArray("{\\rtf1 \\bin-5 x}") << "x";
     QTest::newRow("no font table, \\f used") << QByteArray("{\\rtf1 \\f3 x}") << "x";
-    QTest::newRow("unterminated font entry")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial}{\\f1 Symbol}}\\f1 x}") << "x";
+    QTest::newRow("unterminated font entry") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial}{\\f1 Symbol}}\\f1 x}") << "x";
     QTest::newRow("colour table without entries") << QByteArray("{\\rtf1{\\colortbl}\\cf1 x}") << "x";
     QTest::newRow("empty groups only") << QByteArray("{\\rtf1{}{}{{}}}") << "";
 }
@@ -211,8 +205,9 @@ void TestRtfMalformed::mutations_data()
     bold.bold = true;
     bold.size = 7.5;
     const RtfDocument written{{
-        RtfParagraph{RtfAlignment::Centre, {RtfRun{QStringLiteral("\uF061\uF0FF A"), symbol},
-                                            RtfRun{QStringLiteral("\u0416\\{}\t\u20ac"), bold}}},
+        RtfParagraph{
+            RtfAlignment::Centre,
+            {RtfRun{QStringLiteral("\uF061\uF0FF A"), symbol}, RtfRun{QStringLiteral("\u0416\\{}\t\u20ac"), bold}}},
         RtfParagraph{RtfAlignment::Right, {RtfRun{QString(), bold}}},
     }};
 
@@ -233,7 +228,9 @@ void TestRtfMalformed::mutations()
         const QByteArray input = mutate(seed, rng);
         const QString fault = readFault(input);
         if (!fault.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("mutation %1: %2\n%3").arg(i).arg(fault, QString::fromLatin1(input.toPercentEncoding("{}\\ ;'")))));
+            QFAIL(qPrintable(QStringLiteral("mutation %1: %2\n%3")
+                                 .arg(i)
+                                 .arg(fault, QString::fromLatin1(input.toPercentEncoding("{}\\ ;'")))));
     }
 }
 

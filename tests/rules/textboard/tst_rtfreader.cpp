@@ -3,8 +3,8 @@
 
 #include "rules/textboard/RtfReader.h"
 
-#include <QTest>
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -55,7 +55,8 @@ QString textOf(const RtfDocument &doc)
 QByteArray wrap(const QByteArray &body)
 {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}}"
-           "{\\colortbl;\\red255\\green0\\blue0;}" + body + "}";
+           "{\\colortbl;\\red255\\green0\\blue0;}"
+           + body + "}";
 }
 
 QByteArray fixture(const char *name)
@@ -122,7 +123,7 @@ void TestRtfReader::wordProcessorFiles()
 void TestRtfReader::text_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("expected");  // paragraphs joined by |
+    QTest::addColumn<QString>("expected"); // paragraphs joined by |
 
     QTest::newRow("final \\par ends the last line") << QByteArray("a\\par b\\par") << "a|b";
     QTest::newRow("no final \\par") << QByteArray("a\\par b") << "a|b";
@@ -132,9 +133,9 @@ void TestRtfReader::text_data()
     QTest::newRow("backslash newline") << QByteArray("a\\\nb\\\r\nc") << "a|b|c";
     QTest::newRow("file line breaks are not text") << QByteArray("a\r\nb\nc") << "abc";
     QTest::newRow("escapes") << QByteArray("\\\\\\{\\}") << "\\{}";
-    QTest::newRow("special characters")
-        << QByteArray("\\tab\\~\\_\\-\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote")
-        << "\t\u00a0\u2011\u2014\u2013\u2022\u2018\u2019\u201c\u201d";
+    QTest::newRow("special characters") << QByteArray(
+        "\\tab\\~\\_\\-\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote")
+                                        << "\t\u00a0\u2011\u2014\u2013\u2022\u2018\u2019\u201c\u201d";
     QTest::newRow("\\u with the default fallback") << QByteArray("\\u1046?x") << "\u0416x";
     QTest::newRow("\\u negative") << QByteArray("\\u-4031?") << "\uF041";
     QTest::newRow("\\uc2 skips two") << QByteArray("\\uc2\\u1046\\'c6\\'e0x") << "\u0416x";
@@ -157,7 +158,9 @@ void TestRtfReader::text_data()
     QTest::newRow("\\bin data is skipped") << QByteArray("a{\\pict\\bin4 }{\\}}b") << "ab";
     QTest::newRow("\\bin in the text") << QByteArray("a\\bin3 {{{b") << "ab";
     QTest::newRow("unknown words are ignored") << QByteArray("\\foo12 a\\bar-3 b") << "ab";
-    QTest::newRow("literal tab, control bytes dropped") << QByteArray("a\tb\x01" "c") << "a\tbc";
+    QTest::newRow("literal tab, control bytes dropped") << QByteArray("a\tb\x01"
+                                                                      "c")
+                                                        << "a\tbc";
     QTest::newRow("minus after a word without a number") << QByteArray("\\b-x") << "-x";
 
     // The board takes only what it can show and save back. Nothing was meant by NUL, the
@@ -203,19 +206,21 @@ void TestRtfReader::formats_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("defaults: \\deff font, 12 points, auto colour") << QByteArray("x") << "L|[Arial 12 - 000000]x";
-    QTest::newRow("styles on and off")
-        << QByteArray("\\b\\i\\ul\\strike a\\b0\\i0\\ulnone\\strike0 b")
-        << "L|[Arial 12 bius 000000]a[Arial 12 - 000000]b";
-    QTest::newRow("\\b1 \\ul0 \\strike0") << QByteArray("\\b1\\ul\\ul0\\strike1\\strike0 a") << "L|[Arial 12 b 000000]a";
+    QTest::newRow("styles on and off") << QByteArray("\\b\\i\\ul\\strike a\\b0\\i0\\ulnone\\strike0 b")
+                                       << "L|[Arial 12 bius 000000]a[Arial 12 - 000000]b";
+    QTest::newRow("\\b1 \\ul0 \\strike0")
+        << QByteArray("\\b1\\ul\\ul0\\strike1\\strike0 a") << "L|[Arial 12 b 000000]a";
     QTest::newRow("underline kinds") << QByteArray("\\uldb a\\ulnone\\ulwave b\\ulc1 c") << "L|[Arial 12 u 000000]abc";
     QTest::newRow("double strike") << QByteArray("\\striked1 a") << "L|[Arial 12 s 000000]a";
     QTest::newRow("groups restore the format")
-        << QByteArray("a{\\b\\f1\\fs40\\cf1 b}c") << "L|[Arial 12 - 000000]a[Symbol* 20 b FF0000]\uF062[Arial 12 - 000000]c";
+        << QByteArray("a{\\b\\f1\\fs40\\cf1 b}c")
+        << "L|[Arial 12 - 000000]a[Symbol* 20 b FF0000]\uF062[Arial 12 - 000000]c";
     QTest::newRow("\\plain resets the character format")
         << QByteArray("\\f1\\b\\fs10\\cf1 a\\plain b") << "L|[Symbol* 5 b FF0000]\uF061[Arial 12 - 000000]b";
     QTest::newRow("same format in two groups is one run") << QByteArray("{\\b a}{\\b b}") << "L|[Arial 12 b 000000]ab";
-    QTest::newRow("alignments") << QByteArray("\\qc a\\par\\qr b\\par\\pard c\\par\\qj d\\par")
-                                << "C|[Arial 12 - 000000]a\nR|[Arial 12 - 000000]b\nL|[Arial 12 - 000000]c\nL|[Arial 12 - 000000]d";
+    QTest::newRow("alignments")
+        << QByteArray("\\qc a\\par\\qr b\\par\\pard c\\par\\qj d\\par")
+        << "C|[Arial 12 - 000000]a\nR|[Arial 12 - 000000]b\nL|[Arial 12 - 000000]c\nL|[Arial 12 - 000000]d";
     QTest::newRow("alignment is taken at the \\par") << QByteArray("a\\qc\\par") << "C|[Arial 12 - 000000]a";
     QTest::newRow("alignment in a group ends with it") << QByteArray("{\\qr a}\\par") << "L|[Arial 12 - 000000]a";
     QTest::newRow("empty line keeps its format")

@@ -10,10 +10,10 @@ namespace {
 
 // The 16 QB colours, the TextBoard's text colours.
 const QList<ColorValue> kQBColors = {
-    rgbColor(0, 0, 0),       rgbColor(0, 0, 128),     rgbColor(0, 128, 0),   rgbColor(0, 128, 128),
-    rgbColor(128, 0, 0),     rgbColor(128, 0, 128),   rgbColor(128, 128, 0), rgbColor(192, 192, 192),
-    rgbColor(128, 128, 128), rgbColor(0, 0, 255),     rgbColor(0, 255, 0),   rgbColor(0, 255, 255),
-    rgbColor(255, 0, 0),     rgbColor(255, 0, 255),   rgbColor(255, 255, 0), rgbColor(255, 255, 255),
+    rgbColor(0, 0, 0),       rgbColor(0, 0, 128),   rgbColor(0, 128, 0),   rgbColor(0, 128, 128),
+    rgbColor(128, 0, 0),     rgbColor(128, 0, 128), rgbColor(128, 128, 0), rgbColor(192, 192, 192),
+    rgbColor(128, 128, 128), rgbColor(0, 0, 255),   rgbColor(0, 255, 0),   rgbColor(0, 255, 255),
+    rgbColor(255, 0, 0),     rgbColor(255, 0, 255), rgbColor(255, 255, 0), rgbColor(255, 255, 255),
 };
 
 RtfCharFormat format(const QString &font, double size, FontCharset charset = FontCharset::Ansi)
@@ -104,8 +104,8 @@ void TestRtfRoundTrip::everyStyleColourAndAlignment()
                 styled.color = kQBColors.at(c);
                 RtfCharFormat plain = format(QStringLiteral("Arial"), 12);
                 plain.color = kQBColors.at((c + 1) % 16);
-                doc.paragraphs.append(paragraph(alignment, {RtfRun{QStringLiteral("Styled "), styled},
-                                                            RtfRun{QStringLiteral("plain"), plain}}));
+                doc.paragraphs.append(paragraph(
+                    alignment, {RtfRun{QStringLiteral("Styled "), styled}, RtfRun{QStringLiteral("plain"), plain}}));
             }
         }
     }
@@ -182,8 +182,8 @@ void TestRtfRoundTrip::documents_data()
     QTest::newRow("escapes") << one(QStringLiteral("a\\b{c}d"), arial);
     QTest::newRow("tab") << one(QStringLiteral("a\tb\t"), arial);
     QTest::newRow("spaces after a control word") << one(QStringLiteral("  two"), arial);
-    QTest::newRow("digits and minus after a control word")
-        << RtfDocument{{paragraph(RtfAlignment::Left, {RtfRun{QStringLiteral("x"), arial}, RtfRun{QStringLiteral("-5 12"), bold}})}};
+    QTest::newRow("digits and minus after a control word") << RtfDocument{
+        {paragraph(RtfAlignment::Left, {RtfRun{QStringLiteral("x"), arial}, RtfRun{QStringLiteral("-5 12"), bold}})}};
     QTest::newRow("characters with no 8-bit code")
         << one(QStringLiteral("\u0416\u03b1\u2192\u00ad\U0001F600\uFFFD"), arial);
     QTest::newRow("symbol codes in an ANSI font") << one(QStringLiteral("\uF041\uF0FF"), arial);
@@ -211,7 +211,8 @@ void TestRtfRoundTrip::documents()
 void TestRtfRoundTrip::controlCodesReadBackAsNothing()
 {
     const RtfCharFormat arial = format(QStringLiteral("Arial"), 12);
-    const RtfDocument doc{{paragraph(RtfAlignment::Left, {RtfRun{QString::fromUtf16(u"a\u0001\u001f\u0000b", 5), arial}})}};
+    const RtfDocument doc{
+        {paragraph(RtfAlignment::Left, {RtfRun{QString::fromUtf16(u"a\u0001\u001f\u0000b", 5), arial}})}};
     const RtfDocument shown{{paragraph(RtfAlignment::Left, {RtfRun{QStringLiteral("ab"), arial}})}};
     compareDocuments(roundTrip(doc), shown);
 }
@@ -254,7 +255,8 @@ void TestRtfRoundTrip::sizeBetweenHalfPoints()
 {
     // RTF has half points only: 7.6 points are written as 7.5 (which the TextBoard
     // rounds to 8, as it would have rounded 7.6).
-    const RtfDocument doc{{paragraph(RtfAlignment::Left, {RtfRun{QStringLiteral("x"), format(QStringLiteral("Arial"), 7.6)}})}};
+    const RtfDocument doc{
+        {paragraph(RtfAlignment::Left, {RtfRun{QStringLiteral("x"), format(QStringLiteral("Arial"), 7.6)}})}};
     QVERIFY(writeRtf(doc).contains("\\fs15\\cf1 x"));
     QCOMPARE(roundTrip(doc).paragraphs.at(0).runs.at(0).format.size, 7.5);
 }

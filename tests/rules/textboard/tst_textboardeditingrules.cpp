@@ -70,8 +70,10 @@ void TestTextBoardEditingRules::toClipboard_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("clipboard");
     QTest::newRow("ansi keeps its characters") << QStringLiteral("a\u00e9\u20ac") << QStringLiteral("a\u00e9\u20ac");
-    QTest::newRow("breaks become LF") << "one\r\ntwo\r\n" << "one\ntwo\n";
-    QTest::newRow("symbol codes as their letters") << QStringLiteral("\uf041\uf0e9\uf080") << QStringLiteral("A\u00e9\u20ac");
+    QTest::newRow("breaks become LF") << "one\r\ntwo\r\n"
+                                      << "one\ntwo\n";
+    QTest::newRow("symbol codes as their letters")
+        << QStringLiteral("\uf041\uf0e9\uf080") << QStringLiteral("A\u00e9\u20ac");
 }
 
 void TestTextBoardEditingRules::toClipboard()

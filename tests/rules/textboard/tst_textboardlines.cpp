@@ -66,10 +66,10 @@ void TestTextBoardLines::breaks_data()
     QTest::newRow("words wrap at blanks") << "aaa bbb ccc" << 65.0 << QStringList{"aaa ", "bbb ", "ccc"};
     QTest::newRow("a word that just fits") << "aaa bbb ccc" << 70.0 << QStringList{"aaa bbb ", "ccc"};
     QTest::newRow("blanks stay at the line's end") << "aaa      bbb" << 50.0 << QStringList{"aaa      ", "bbb"};
-    QTest::newRow("a run breaks where the line is full") << QString(25, 'a') << 100.0
-                                                          << QStringList{QString(10, 'a'), QString(10, 'a'), "aaaaa"};
-    QTest::newRow("a run after a word starts a line") << "ab " + QString(12, 'c') << 100.0
-                                                       << QStringList{"ab ", QString(10, 'c'), "cc"};
+    QTest::newRow("a run breaks where the line is full")
+        << QString(25, 'a') << 100.0 << QStringList{QString(10, 'a'), QString(10, 'a'), "aaaaa"};
+    QTest::newRow("a run after a word starts a line")
+        << "ab " + QString(12, 'c') << 100.0 << QStringList{"ab ", QString(10, 'c'), "cc"};
     QTest::newRow("wide characters") << "WWWWWWW" << 50.0 << QStringList{"WW", "WW", "WW", "W"};
     QTest::newRow("narrower than a character") << "abc" << 5.0 << QStringList{"a", "b", "c"};
     QTest::newRow("hyphenated word") << "well-known" << 70.0 << QStringList{"well-", "known"};
@@ -177,8 +177,10 @@ void TestTextBoardLines::changeRebreaksAsAWhole()
         text.replace(position, end - position, inserted);
         incremental.update(text, advances, position, end - position, inserted.size());
 
-        QVERIFY2(startsOf(incremental) == startsOf(laidOut(text, width, advances)),
-                 qPrintable(QStringLiteral("round %1: %2 characters at %3 replaced").arg(round).arg(end - position).arg(position)));
+        QVERIFY2(
+            startsOf(incremental) == startsOf(laidOut(text, width, advances)),
+            qPrintable(
+                QStringLiteral("round %1: %2 characters at %3 replaced").arg(round).arg(end - position).arg(position)));
     }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double kTpp = 15;
-constexpr int kFrameW = 8 * 15;   // the outer size's allowance for the window frame
+constexpr int kFrameW = 8 * 15; // the outer size's allowance for the window frame
 constexpr int kFrameH = 30 * 15;
 
 double px(double pixels)
@@ -131,11 +131,11 @@ void TestFontBrowserLayout::scrollValueKeptWithinTheRange()
     const ScrollRange scrolled{500, 100, 10, 300};
     QCOMPARE(fitScrollRange(scrolled, 400, 1000, false).value, 300);
     QCOMPARE(fitScrollRange(scrolled, 400, 1000, true).value, 0);
-    QCOMPARE(fitScrollRange(scrolled, 800, 1000, false).value, 200);   // the maximum came down to 200
+    QCOMPARE(fitScrollRange(scrolled, 800, 1000, false).value, 200); // the maximum came down to 200
     const ScrollRange fits = fitScrollRange(scrolled, 1000, 900, false);
     QCOMPARE(fits.max, 0);
     QCOMPARE(fits.value, 0);
-    QCOMPARE(fits.largeChange, 100);                                   // nothing else is set
+    QCOMPARE(fits.largeChange, 100); // nothing else is set
 }
 
 void TestFontBrowserLayout::sampleSentence_data()
@@ -281,7 +281,7 @@ void TestFontBrowserLayout::windowsWiderThan16BitTwips()
 
 void TestFontBrowserLayout::splitBarLimits_data()
 {
-    QTest::addColumn<double>("x");        // twips within the bar
+    QTest::addColumn<double>("x"); // twips within the bar
     QTest::addColumn<bool>("moves");
     // The bar starts at 3,645 twips (243 px); the pointer holds it 4 px (60 twips) in.
     QTest::newRow("left margin: 242 px") << 242 * 15.0 - 3645 + 60 << true;
@@ -438,10 +438,10 @@ void TestFontBrowserLayout::tallerWindowShowsMoreOfAScrolledSheet()
 void TestFontBrowserLayout::growthMovesAPartlyScrolledSheet_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("pixels");    // how far the window's edge or the split bar moves
-    QTest::addColumn<int>("scrolled");  // the bar's value before, in twips
+    QTest::addColumn<int>("pixels");   // how far the window's edge or the split bar moves
+    QTest::addColumn<int>("scrolled"); // the bar's value before, in twips
     QTest::addColumn<bool>("horizontal");
-    QTest::addColumn<int>("moved");     // how far the sheet moves towards its start, in twips
+    QTest::addColumn<int>("moved"); // how far the sheet moves towards its start, in twips
     QTest::newRow("taller") << "height" << 40 << 3000 << false << 600;
     QTest::newRow("taller than the scrolled part") << "height" << 400 << 3000 << false << 3000;
     QTest::newRow("shorter") << "height" << -40 << 3000 << false << 0;
@@ -489,7 +489,7 @@ void TestFontBrowserLayout::growthMovesAPartlyScrolledSheet()
 
 void TestFontBrowserLayout::verticalArrows_data()
 {
-    QTest::addColumn<int>("value");   // -1: the maximum
+    QTest::addColumn<int>("value"); // -1: the maximum
     QTest::addColumn<int>("arrows");
     QTest::newRow("top: only the down arrow") << 0 << 2;
     QTest::newRow("between: both") << 100 << 0;

@@ -140,27 +140,45 @@ void TestOptionDefaults::openHoldsValuesToTheirControls_data()
                         const QVariant &shown) {
         QTest::newRow(tag) << QString::fromLatin1(key) << QString::fromLatin1(name) << stored << field << shown;
     };
-    row("palette reference 7", "FontMap", "ForePaletteRef", dword(7), [](const Settings &s) { return s.FMForePaletteRef; }, 2);
-    row("system cell 30 of 25", "FontMap", "ForeColorIndex", dword(30),
+    row(
+        "palette reference 7", "FontMap", "ForePaletteRef", dword(7),
+        [](const Settings &s) { return s.FMForePaletteRef; }, 2);
+    row(
+        "system cell 30 of 25", "FontMap", "ForeColorIndex", dword(30),
         [](const Settings &s) { return s.FMForeColorIndex; }, 24);
-    row("negative cell", "FontMap", "BackColorIndex", dword(-3), [](const Settings &s) { return s.FMBackColorIndex; }, 0);
-    row("text colour 20", "TextBoard", "FontColorIndex", dword(20),
+    row(
+        "negative cell", "FontMap", "BackColorIndex", dword(-3), [](const Settings &s) { return s.FMBackColorIndex; },
+        0);
+    row(
+        "text colour 20", "TextBoard", "FontColorIndex", dword(20),
         [](const Settings &s) { return QVariant(s.TBFontColorIndex); }, 15);
-    row("text colour named by its index", "TextBoard", "FontColorName", text(QStringLiteral("Chartreuse")),
+    row(
+        "text colour named by its index", "TextBoard", "FontColorName", text(QStringLiteral("Chartreuse")),
         [](const Settings &s) { return QVariant(s.TBFontColorName); }, QStringLiteral("Black"));
-    row("ShiftDir 5", "CFMEditor", "ShiftDir", dword(5), [](const Settings &s) { return s.ShiftDir; }, 1);
-    row("font size 99", "TextBoard", "FontSize", dword(99), [](const Settings &s) { return s.TBFontSize; }, 36);
-    row("font size 2", "TextBoard", "FontSize", dword(2), [](const Settings &s) { return s.TBFontSize; }, 8);
-    row("zoom size 200", "Views", "ZoomSize", text(QStringLiteral("200")), [](const Settings &s) { return s.ZoomSize; }, 72);
-    row("alignment 9", "TextBoard", "Alignment", dword(9), [](const Settings &s) { return s.TBAlignment; }, 2);
-    row("bold 4", "TextBoard", "Bold", dword(4), [](const Settings &s) { return s.TBFontStyle[0]; }, 1);
-    row("side other than R", "Options", "VCPosition", text(QStringLiteral("r")),
+    row(
+        "ShiftDir 5", "CFMEditor", "ShiftDir", dword(5), [](const Settings &s) { return s.ShiftDir; }, 1);
+    row(
+        "font size 99", "TextBoard", "FontSize", dword(99), [](const Settings &s) { return s.TBFontSize; }, 36);
+    row(
+        "font size 2", "TextBoard", "FontSize", dword(2), [](const Settings &s) { return s.TBFontSize; }, 8);
+    row(
+        "zoom size 200", "Views", "ZoomSize", text(QStringLiteral("200")), [](const Settings &s) { return s.ZoomSize; },
+        72);
+    row(
+        "alignment 9", "TextBoard", "Alignment", dword(9), [](const Settings &s) { return s.TBAlignment; }, 2);
+    row(
+        "bold 4", "TextBoard", "Bold", dword(4), [](const Settings &s) { return s.TBFontStyle[0]; }, 1);
+    row(
+        "side other than R", "Options", "VCPosition", text(QStringLiteral("r")),
         [](const Settings &s) { return QVariant(s.VCPosition); }, QStringLiteral("L"));
-    row("empty start-up map", "FontMap", "InitMapPath", text(QString()),
+    row(
+        "empty start-up map", "FontMap", "InitMapPath", text(QString()),
         [](const Settings &s) { return QVariant(s.InitMapPath); }, QStringLiteral("None"));
-    row("highlight as a digit", "FontMap", "Hilite", text(QStringLiteral("1")),
+    row(
+        "highlight as a digit", "FontMap", "Hilite", text(QStringLiteral("1")),
         [](const Settings &s) { return QVariant(s.Hilite); }, true);
-    row("sample text of 60", "FB", "SampleText", text(QString(60, QLatin1Char('x'))),
+    row(
+        "sample text of 60", "FB", "SampleText", text(QString(60, QLatin1Char('x'))),
         [](const Settings &s) { return QVariant(s.SampleText); }, QString(45, QLatin1Char('x')));
 }
 
@@ -185,16 +203,18 @@ void TestOptionDefaults::writesInOrderWithLayoutTypes()
     QStringList order;
     for (const SettingWrite &w : writes)
         order << w.key + QLatin1Char('\\') + w.name;
-    const QStringList expected = QStringLiteral(
-        "TextBoard\\FontName TextBoard\\FontSize TextBoard\\Bold TextBoard\\Italic TextBoard\\Underline "
-        "TextBoard\\Strikeout TextBoard\\Alignment TextBoard\\FontColorIndex TextBoard\\FontColorName "
-        "FontMap\\ForeColor FontMap\\BackColor FontMap\\ForeColorIndex FontMap\\BackColorIndex FontMap\\ForeColorName "
-        "FontMap\\BackColorName FontMap\\ForePaletteRef FontMap\\BackPaletteRef FontMap\\Hilite FontMap\\Borders "
-        "FontMap\\InitMap FontMap\\InitMapPath Views\\Zoom Views\\Code Views\\KeyStroke Views\\ZoomSize "
-        "Options\\OFMapStart Options\\ZoomedLetter Options\\TXTLoadSet Options\\QUFUnLoadSet Options\\MaximizeTB "
-        "Options\\CopyDialog Options\\ExitWarning Options\\OverwriteWarning Options\\ColorScheme Options\\ToolTips "
-        "Options\\VCPosition CFMEditor\\ShiftDir FB\\SampleText")
-                                     .split(QLatin1Char(' '));
+    const QStringList expected =
+        QStringLiteral(
+            "TextBoard\\FontName TextBoard\\FontSize TextBoard\\Bold TextBoard\\Italic TextBoard\\Underline "
+            "TextBoard\\Strikeout TextBoard\\Alignment TextBoard\\FontColorIndex TextBoard\\FontColorName "
+            "FontMap\\ForeColor FontMap\\BackColor FontMap\\ForeColorIndex FontMap\\BackColorIndex "
+            "FontMap\\ForeColorName "
+            "FontMap\\BackColorName FontMap\\ForePaletteRef FontMap\\BackPaletteRef FontMap\\Hilite FontMap\\Borders "
+            "FontMap\\InitMap FontMap\\InitMapPath Views\\Zoom Views\\Code Views\\KeyStroke Views\\ZoomSize "
+            "Options\\OFMapStart Options\\ZoomedLetter Options\\TXTLoadSet Options\\QUFUnLoadSet Options\\MaximizeTB "
+            "Options\\CopyDialog Options\\ExitWarning Options\\OverwriteWarning Options\\ColorScheme Options\\ToolTips "
+            "Options\\VCPosition CFMEditor\\ShiftDir FB\\SampleText")
+            .split(QLatin1Char(' '));
     QCOMPARE(order, expected);
 
     MemoryRegistry store;
@@ -224,9 +244,8 @@ void TestOptionDefaults::storedForms_data()
         s.InitMap = true;
         s.InitMapPath = QStringLiteral("/m/a.QCM");
     }) << "InitMap" << QVariant(true);
-    QTest::newRow("a system colour keeps its number")
-        << Change([](Settings &s) { s.FMBackColor = systemColor(15); }) << "BackColor"
-        << QVariant(qint64(systemColor(15)));
+    QTest::newRow("a system colour keeps its number") << Change([](Settings &s) { s.FMBackColor = systemColor(15); })
+                                                      << "BackColor" << QVariant(qint64(systemColor(15)));
 }
 
 void TestOptionDefaults::storedForms()
@@ -300,8 +319,8 @@ void TestOptionDefaults::changeTest_data()
     QTest::newRow("font name's case") << Change([](Settings &s) { s.TBFontName = s.TBFontName.toUpper(); }) << true;
     QTest::newRow("a style") << Change([](Settings &s) { s.TBFontStyle[3] = 1; }) << true;
     QTest::newRow("same cell on another palette") << Change([](Settings &s) { s.FMBackPaletteRef = 0; }) << true;
-    QTest::newRow("same cell in another colour") << Change([](Settings &s) { s.FMForeColor = rgbColor(1, 2, 3); })
-                                                 << true;
+    QTest::newRow("same cell in another colour")
+        << Change([](Settings &s) { s.FMForeColor = rgbColor(1, 2, 3); }) << true;
     QTest::newRow("same map name in another folder")
         << Change([](Settings &s) { s.InitMapPath = QStringLiteral("/elsewhere/Accents.QCM"); }) << true;
     QTest::newRow("views' side") << Change([](Settings &s) { s.VCPosition = QStringLiteral("R"); }) << true;
@@ -329,10 +348,14 @@ void TestOptionDefaults::startupMap_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<bool>("already");
 
-    QTest::newRow("the same path") << "/home/ann/Maps/a.QCM" << "/home/ann/Maps/a.QCM" << true;
-    QTest::newRow("the same name in another folder") << "/home/ann/Old/a.QCM" << "/home/ann/Maps/a.QCM" << false;
-    QTest::newRow("another case") << "/home/ann/Maps/A.QCM" << "/home/ann/Maps/a.QCM" << false;
-    QTest::newRow("none specified") << "/home/ann/Maps/None" << "None" << false;
+    QTest::newRow("the same path") << "/home/ann/Maps/a.QCM"
+                                   << "/home/ann/Maps/a.QCM" << true;
+    QTest::newRow("the same name in another folder") << "/home/ann/Old/a.QCM"
+                                                     << "/home/ann/Maps/a.QCM" << false;
+    QTest::newRow("another case") << "/home/ann/Maps/A.QCM"
+                                  << "/home/ann/Maps/a.QCM" << false;
+    QTest::newRow("none specified") << "/home/ann/Maps/None"
+                                    << "None" << false;
 }
 
 void TestOptionDefaults::startupMap()
